@@ -1,0 +1,92 @@
+#include "HeaderProbe.h"
+
+#include "AnsiText.h"
+#include "ImageFile.h"
+
+#include <QFile>
+
+#include <cstring>
+
+namespace {
+
+QString TitleOf(const ImageFile& image) {
+    char field[kTitleLength];
+    if (image.read(kTitleOffset, field, kTitleLength) < kTitleLength)
+        return {};
+    return TitleFromField(field, kTitleLength);
+}
+
+// Bounded by the size the descriptor had when opened, so a file that keeps growing cannot
+// keep the scan going.
+QString ColorFlagOf(const ImageFile& image) {
+    char chunk[4096];
+    for (qint64 offset = kColorFlagOffset; offset < image.size();) {
+        const qsizetype length = image.read(
+            offset, chunk,
+            static_cast<qsizetype>(std::min<qint64>(sizeof chunk, image.size() - offset)));
+        if (length == 0)
+            break;
+        for (qsizetype i = 0; i < length; ++i) {
+            const auto byte = static_cast<unsigned char>(chunk[i]);
+            if (byte == 0x00)
+                return kNoColorText;
+            if (byte == 0x80)
+                return kColorText;
+        }
+        offset += length;
+    }
+    return kNoColorText;
+}
+
+QString SgbFlagOf(const ImageFile& image) {
+    char byte = 0;
+    if (image.read(kSgbFlagOffset, &byte, 1) < 1)
+        return kNoSgbText;
+    return SgbFlagFromByte(static_cast<unsigned char>(byte));
+}
+
+} // namespace
+
+QString TitleFromField(const char* field, qsizetype length) {
+    QString title;
+    title.reserve(length);
+    for (qsizetype i = 0; i < length; ++i) {
+        const auto byte = static_cast<unsigned char>(field[i]);
+        if (byte != 0x00 && byte != 0x80)
+            title += AnsiChar(byte);
+    }
+    return title;
+}
+
+QString SgbFlagFromByte(unsigned char byte) {
+    if (byte == 0x03)
+        return kSgbText;
+    if (byte == 0x00)
+        return kNoSgbText;
+    return QString(AnsiChar(byte));
+}
+
+QString ReadTitle(const QString& path) {
+    return TitleOf(ImageFile(QFile::encodeName(path)));
+}
+
+QString ReadColorFlag(const QString& path) {
+    return ColorFlagOf(ImageFile(QFile::encodeName(path)));
+}
+
+QString ReadSgbFlag(const QString& path) {
+    return SgbFlagOf(ImageFile(QFile::encodeName(path)));
+}
+
+std::optional<QString> ReadTitleAt(int folderFd, const char* name, bool knownRegular) {
+    const ImageFile image(folderFd, name, knownRegular);
+    switch (image.status()) {
+    case ImageFile::Status::Image:
+        return TitleOf(image);
+    case ImageFile::Status::Unreadable:
+        return QString();
+    case ImageFile::Status::NotImage:
+        break;
+    }
+    return std::nullopt;
+}

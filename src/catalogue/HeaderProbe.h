@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+class ImageFile;
+
+// The cartridge header fields the launcher reads, and its own rules for them.
+inline constexpr qint64 kTitleOffset = 0x134;
+inline constexpr qsizetype kTitleLength = 16;
+inline constexpr qint64 kColorFlagOffset = 0x143;
+inline constexpr qint64 kSgbFlagOffset = 0x146;
+
+inline const QString kColorText = QStringLiteral("CGB");
+inline const QString kNoColorText = QStringLiteral("NoCGB");
+inline const QString kSgbText = QStringLiteral("SGB");
+inline const QString kNoSgbText = QStringLiteral("GB");
+
+// The title: every byte of the 16-byte field except 0x00 and 0x80, in order. An image that
+// cannot be opened or ends inside the field has an empty title.
+QString ReadTitle(const QString& path);
+
+// "CGB" or "NoCGB": scans from 0x143 on, past the field if need be, for the first 0x00
+// ("NoCGB") or 0x80 ("CGB"). A scan that reaches the end of the file, and an image that
+// cannot be opened, give "NoCGB".
+QString ReadColorFlag(const QString& path);
+
+// The byte at 0x146: 0x03 "SGB", 0x00 "GB", any other byte as its one character. An image
+// that cannot be opened or ends before that byte gives "GB".
+QString ReadSgbFlag(const QString& path);
+
+// Rules on bytes already read, shared by the probes above.
+QString TitleFromField(const char* field, qsizetype length);
+QString SgbFlagFromByte(unsigned char byte);
+
+// The title of a name inside an open folder, for the listing; nullopt when the name is not
+// a regular file (or no longer exists), an empty title when it cannot be read.
+std::optional<QString> ReadTitleAt(int folderFd, const char* name, bool knownRegular);

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QChar>
+#include <QString>
+
+// Bytes from cartridge images become characters through the Western single-byte code
+// page (Windows-1252): byte 0xC0 is À, byte 0x99 is ™. Bytes that code page leaves
+// undefined map to the control character of the same value, as Windows does.
+QChar AnsiChar(unsigned char byte);

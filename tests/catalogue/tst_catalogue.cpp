@@ -1,0 +1,359 @@
+#include "CartridgeImages.h"
+#include "GameEntry.h"
+#include "GameList.h"
+#include "HeaderProbe.h"
+
+#include <QProcess>
+#include <QScopeGuard>
+#include <QStringListModel>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace {
+
+QString Entry(const QString& column, const QString& fileName) {
+    return column.leftJustified(TitleColumnWidth, QLatin1Char(' ')) + fileName;
+}
+
+QString Bracketed(const QString& fileName) {
+    return Entry(QLatin1Char('[') + fileName + QLatin1Char(']'), fileName);
+}
+
+} // namespace
+
+class CatalogueTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        folder_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(folder_->isValid());
+    }
+
+    void headerRules_data();
+    void headerRules();
+    void colourScanPastAChunk();
+    void imagesThatCannotBeRead_data();
+    void imagesThatCannotBeRead();
+    void fifoSwappedInAfterListing();
+
+    void entryLayout_data();
+    void entryLayout();
+    void fileNameOfTextsWithoutAName();
+
+    void listsOnlyMatchingImagesInOrder();
+    void badInputsLeaveGoodImagesListed();
+    void refreshReplacesWholeList();
+    void programFolderIsTheExecutablesFolder_data();
+    void programFolderIsTheExecutablesFolder();
+
+private:
+    QDir dir() const { return QDir(folder_->path()); }
+    std::unique_ptr<QTemporaryDir> folder_;
+};
+
+void CatalogueTest::headerRules_data() {
+    QTest::addColumn<QByteArray>("image");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("colour");
+    QTest::addColumn<QString>("sgb");
+
+    QTest::newRow("letters then zeros") << ImageBytes().title("PUZZLE").bytes() << "PUZZLE"
+                                        << "NoCGB"
+                                        << "GB";
+    QTest::newRow("all zeros") << ImageBytes().bytes() << ""
+                               << "NoCGB"
+                               << "GB";
+    QTest::newRow("zero between letters is dropped, not an end")
+        << ImageBytes().title(QByteArray("AB\0CD", 5)).bytes() << "ABCD"
+        << "NoCGB"
+        << "GB";
+    QTest::newRow("0x80 inside the title is dropped") << ImageBytes()
+                                                             .title("AB\x80"
+                                                                    "CD")
+                                                             .bytes()
+                                                      << "ABCD"
+                                                      << "NoCGB"
+                                                      << "GB";
+    QTest::newRow("15 letters and colour flag 0x80")
+        << ImageBytes().title("FIFTEEN_LETTERS").at(0x143, 0x80).bytes() << "FIFTEEN_LETTERS"
+        << "CGB"
+        << "GB";
+    QTest::newRow("0xC0 ends the title, the scan runs on to 0x146")
+        << ImageBytes().title("GAME").at(0x143, 0xC0).at(0x144, "01").at(0x146, 0x00).bytes()
+        << QString("GAME") + QChar(0xC0) << "NoCGB"
+        << "GB";
+    QTest::newRow("0xC0 then a later 0x80 wins")
+        << ImageBytes().title("GAME").at(0x143, 0xC0).at(0x144, "01").at(0x146, 0x80).bytes()
+        << QString("GAME") + QChar(0xC0) << "CGB" << QString(QChar(0x20AC));
+    QTest::newRow("16 letters then 0x00")
+        << ImageBytes().title("SIXTEEN_LETTERS!").bytes() << "SIXTEEN_LETTERS!"
+        << "NoCGB"
+        << "GB";
+    QTest::newRow("Super Game Boy")
+        << ImageBytes().title("SGBGAME").at(0x146, 0x03).bytes() << "SGBGAME"
+        << "NoCGB"
+        << "SGB";
+    QTest::newRow("other SGB byte is its character") << ImageBytes().at(0x146, 0x01).bytes() << ""
+                                                     << "NoCGB" << QString(QChar(0x01));
+    QTest::newRow("Windows-1252 letters")
+        << ImageBytes().title("\x99\xC9T\xE9").at(0x146, 0x9F).bytes() << QString::fromUtf8("™ÉTé")
+        << "NoCGB" << QString(QChar(0x178));
+    QTest::newRow("colour scan reaches the end of the file")
+        << ImageBytes(0x147).title("FULLTITLEFULLTIT").at(0x144, "\x01\x02\x03").bytes()
+        << "FULLTITLEFULLTIT"
+        << "NoCGB"
+        << "SGB";
+    QTest::newRow("ends after the title: no SGB byte")
+        << ImageBytes(0x144).title("SHORT").bytes() << "SHORT"
+        << "NoCGB"
+        << "GB";
+    QTest::newRow("ends inside the title") << ImageBytes(0x140).title("CUT").bytes() << ""
+                                           << "NoCGB"
+                                           << "GB";
+    QTest::newRow("0 bytes") << QByteArray() << ""
+                             << "NoCGB"
+                             << "GB";
+    QTest::newRow("200 bytes") << QByteArray(200, 'x') << ""
+                               << "NoCGB"
+                               << "GB";
+}
+
+void CatalogueTest::headerRules() {
+    QFETCH(QByteArray, image);
+    QFETCH(QString, title);
+    QFETCH(QString, colour);
+    QFETCH(QString, sgb);
+    const QString path = dir().filePath("game.gb");
+    WriteImage(path, image);
+    QCOMPARE(ReadTitle(path), title);
+    QCOMPARE(ReadColorFlag(path), colour);
+    QCOMPARE(ReadSgbFlag(path), sgb);
+}
+
+void CatalogueTest::colourScanPastAChunk() {
+    // No 0x00 or 0x80 until far past the header: the scan reads on in pieces.
+    ImageBytes image(0x3000);
+    image.at(0x143, QByteArray(0x3000 - 0x143, '\xFF')).at(0x2ABC, 0x80);
+    WriteImage(dir(), "long.gb", image.bytes());
+    QCOMPARE(ReadColorFlag(dir().filePath("long.gb")), "CGB");
+}
+
+void CatalogueTest::imagesThatCannotBeRead_data() {
+    QTest::addColumn<QString>("path");
+    QTest::newRow("missing") << "missing.gb";
+    QTest::newRow("folder") << "folder.gb";
+    QTest::newRow("fifo") << "fifo.gb";
+    QTest::newRow("link to /dev/zero") << "zero.gb";
+    QTest::newRow("link to /dev/urandom") << "random.gb";
+    QTest::newRow("broken link") << "broken.gb";
+}
+
+void CatalogueTest::imagesThatCannotBeRead() {
+    QFETCH(QString, path);
+    QVERIFY(dir().mkdir("folder.gb"));
+    QCOMPARE(mkfifo(QFile::encodeName(dir().filePath("fifo.gb")).constData(), 0600), 0);
+    QVERIFY(QFile::link("/dev/zero", dir().filePath("zero.gb")));
+    QVERIFY(QFile::link("/dev/urandom", dir().filePath("random.gb")));
+    QVERIFY(QFile::link(dir().filePath("nowhere"), dir().filePath("broken.gb")));
+
+    const QString full = dir().filePath(path);
+    QCOMPARE(ReadTitle(full), QString());
+    QCOMPARE(ReadColorFlag(full), "NoCGB");
+    QCOMPARE(ReadSgbFlag(full), "GB");
+}
+
+void CatalogueTest::fifoSwappedInAfterListing() {
+    // The listing saw a regular file; by the time it is opened a FIFO stands there. The
+    // open must not wait for a writer, and the name is no longer an image.
+    const QByteArray name = "swapped.gb";
+    QCOMPARE(mkfifo(QFile::encodeName(dir().filePath(name)).constData(), 0600), 0);
+    const int folderFd = open(QFile::encodeName(dir().path()).constData(), O_RDONLY | O_DIRECTORY);
+    QVERIFY(folderFd >= 0);
+    QCOMPARE(ReadTitleAt(folderFd, name.constData(), true), std::nullopt);
+    QCOMPARE(ReadTitleAt(folderFd, "removed-since.gb", true), std::nullopt);
+    close(folderFd);
+}
+
+void CatalogueTest::entryLayout_data() {
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("entry");
+
+    QTest::newRow("title") << "PUZZLE"
+                           << "puzzle.gb"
+                           << "PUZZLE" + QString(39, ' ') + "puzzle.gb";
+    QTest::newRow("empty title") << ""
+                                 << "blank.gb"
+                                 << "[blank.gb]" + QString(35, ' ') + "blank.gb";
+    QTest::newRow("16-letter title") << "SIXTEEN_LETTERS!"
+                                     << "a.gbc"
+                                     << "SIXTEEN_LETTERS!" + QString(29, ' ') + "a.gbc";
+    QTest::newRow("leading and trailing spaces")
+        << "GAME"
+        << "  spaced out.gb  " << Entry("GAME", "  spaced out.gb  ");
+    QTest::newRow("shell characters") << "GAME"
+                                      << R"(a "b" 'c' $HOME; `x` | y \z.gb)"
+                                      << Entry("GAME", R"(a "b" 'c' $HOME; `x` | y \z.gb)");
+    QTest::newRow("non-ASCII letters") << ""
+                                       << "Pokémon Грин 緑.gb" << Bracketed("Pokémon Грин 緑.gb");
+    QTest::newRow("display title of 44")
+        << "" << QString(42, 'n') << "[" + QString(42, 'n') + "] " + QString(42, 'n');
+    QTest::newRow("display title of 45 is cut")
+        << "" << QString(43, 'n') << "[" + QString(43, 'n') + " " + QString(43, 'n');
+    QTest::newRow("very long name is cut")
+        << "" << QString(200, 'x') + ".gb"
+        << "[" + QString(43, 'x') + " " + QString(200, 'x') + ".gb";
+    QTest::newRow("cut never splits a character")
+        << "" << QString(42, 'e') + QString::fromUtf8("😀.gb")
+        << "[" + QString(42, 'e') + "  " + QString(42, 'e') + QString::fromUtf8("😀.gb");
+}
+
+void CatalogueTest::entryLayout() {
+    QFETCH(QString, title);
+    QFETCH(QString, fileName);
+    QFETCH(QString, entry);
+    QCOMPARE(MakeGameEntry(title, fileName), entry);
+    QCOMPARE(FileNameOf(entry), fileName);
+}
+
+void CatalogueTest::fileNameOfTextsWithoutAName() {
+    QCOMPARE(FileNameOf(QString()), QString());
+    QCOMPARE(FileNameOf("No GB roms :)"), QString());
+    QCOMPARE(FileNameOf(QString(45, ' ')), QString());
+}
+
+void CatalogueTest::listsOnlyMatchingImagesInOrder() {
+    WriteImage(dir(), "a.gb", ImageBytes().title("ZULU").bytes());
+    WriteImage(dir(), "b.gb", ImageBytes().title("ALPHA").bytes());
+    WriteImage(dir(), "twin-b.GB", ImageBytes().title("TWIN").bytes());
+    WriteImage(dir(), "Twin-a.cgb", ImageBytes().title("TWIN").bytes());
+    WriteImage(dir(), "lower.gbc", ImageBytes().title("alpine").bytes());
+    WriteImage(dir(), "upper.GBC", ImageBytes().title("BETA").bytes());
+    WriteImage(dir(), "blank.Gb", ImageBytes().bytes());
+    for (const char* other : {"game.sgb", "game.gb.bak", "gb", "game.gbx", "readme.txt"})
+        WriteImage(dir(), other, ImageBytes().title("NOT LISTED").bytes());
+
+    const QStringList expected = {
+        Bracketed("blank.Gb"),      Entry("ALPHA", "b.gb"),      Entry("alpine", "lower.gbc"),
+        Entry("BETA", "upper.GBC"), Entry("TWIN", "Twin-a.cgb"), Entry("TWIN", "twin-b.GB"),
+        Entry("ZULU", "a.gb"),
+    };
+    QCOMPARE(GameEntries(dir().path()), expected);
+}
+
+void CatalogueTest::badInputsLeaveGoodImagesListed() {
+    WriteImage(dir(), "good.gb", ImageBytes().title("GOOD").bytes());
+    WriteImage(dir(), "empty.gb", QByteArray());
+    WriteImage(dir(), "short.gb", QByteArray(200, 'x'));
+    WriteImage(dir(), "locked.gb", ImageBytes().title("LOCKED").bytes());
+    QVERIFY(QFile::setPermissions(dir().filePath("locked.gb"), QFileDevice::Permissions()));
+    WriteImage(dir(), "target.bin", ImageBytes().title("LINKED").bytes());
+    QVERIFY(QFile::link("target.bin", dir().filePath("link.gb")));
+    WriteImage(dir(), ".hidden.gb", ImageBytes().title("HIDDEN").bytes());
+    // A name that is not valid UTF-8, made from raw bytes: Qt cannot hold it (nor remove it).
+    const QByteArray rawName = QFile::encodeName(dir().path()) + "/raw\xFF.gb";
+    const auto removeRaw = qScopeGuard([&] { unlink(rawName.constData()); });
+    {
+        const int fd = open(rawName.constData(), O_WRONLY | O_CREAT, 0644);
+        QVERIFY(fd >= 0);
+        close(fd);
+    }
+    QVERIFY(dir().mkdir("folder.gb"));
+    QCOMPARE(mkfifo(QFile::encodeName(dir().filePath("fifo.gb")).constData(), 0600), 0);
+    QVERIFY(QFile::link("/dev/zero", dir().filePath("zero.gb")));
+    QVERIFY(QFile::link("/dev/urandom", dir().filePath("random.gb")));
+    QVERIFY(QFile::link(dir().filePath("nowhere"), dir().filePath("broken.gb")));
+    {
+        const int sock = socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray socketPath = QFile::encodeName(dir().filePath("socket.gb"));
+        QVERIFY(socketPath.size() < qsizetype(sizeof address.sun_path));
+        qstrcpy(address.sun_path, socketPath.constData());
+        QCOMPARE(bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        close(sock);
+    }
+    {
+        // 8 GiB, almost all of it a hole.
+        QFile huge(dir().filePath("huge.gb"));
+        QVERIFY(huge.open(QIODevice::WriteOnly));
+        huge.write(ImageBytes().title("HUGE").bytes());
+        QVERIFY(huge.resize(qint64(8) << 30));
+    }
+
+    // Root reads a file whatever its permissions; anyone else sees it listed by its name.
+    const QStringList expected =
+        geteuid() == 0 ? QStringList{Bracketed("empty.gb"),      Bracketed("short.gb"),
+                                     Entry("GOOD", "good.gb"),   Entry("HUGE", "huge.gb"),
+                                     Entry("LINKED", "link.gb"), Entry("LOCKED", "locked.gb")}
+                       : QStringList{Bracketed("empty.gb"),    Bracketed("locked.gb"),
+                                     Bracketed("short.gb"),    Entry("GOOD", "good.gb"),
+                                     Entry("HUGE", "huge.gb"), Entry("LINKED", "link.gb")};
+    QCOMPARE(GameEntries(dir().path()), expected);
+}
+
+void CatalogueTest::refreshReplacesWholeList() {
+    QStringListModel list(QStringList{"stale entry", "another"});
+    WriteImage(dir(), "one.gb", ImageBytes().title("ONE").bytes());
+    RefreshGameList(list, dir().path());
+    QCOMPARE(list.stringList(), QStringList{Entry("ONE", "one.gb")});
+    QVERIFY(QFile::remove(dir().filePath("one.gb")));
+    RefreshGameList(list, dir().path());
+    QCOMPARE(list.rowCount(), 0);
+    RefreshGameList(list, dir().filePath("no such folder"));
+    QCOMPARE(list.rowCount(), 0);
+}
+
+void CatalogueTest::programFolderIsTheExecutablesFolder_data() {
+    QTest::addColumn<QByteArray>("folderName");
+    QTest::newRow("plain") << QByteArray("games");
+    QTest::newRow("spaces and quotes") << QByteArray(" my \"games\" $HOME; ");
+    QTest::newRow("not valid UTF-8") << QByteArray("games \xFF\xFE");
+}
+
+void CatalogueTest::programFolderIsTheExecutablesFolder() {
+    QFETCH(QByteArray, folderName);
+    // A copy of a small program in a folder of images, started from another folder that
+    // holds images too: only the program's own folder is listed.
+    const QByteArray programFolder = QFile::encodeName(dir().path()) + '/' + folderName;
+    QCOMPARE(mkdir(programFolder.constData(), 0755), 0);
+    // QTemporaryDir cannot remove names that are not valid UTF-8: give the folder one first.
+    const auto renameForCleanup = qScopeGuard([&] {
+        rename(programFolder.constData(), QFile::encodeName(dir().filePath("done")).constData());
+    });
+    const QByteArray program = programFolder + "/lister";
+    const QString copy = dir().filePath("lister-copy");
+    QVERIFY(QFile::copy(LIST_PROGRAM_FOLDER_EXE, copy));
+    QCOMPARE(rename(QFile::encodeName(copy).constData(), program.constData()), 0);
+    QCOMPARE(chmod(program.constData(), 0755), 0);
+    // Started through a link, which Qt can name; the executable's own link still leads to
+    // the folder the copy is in.
+    const QString link = dir().filePath("lister-link");
+    QCOMPARE(symlink(program.constData(), QFile::encodeName(link).constData()), 0);
+    {
+        const int fd = open((programFolder + "/own.gb").constData(), O_WRONLY | O_CREAT, 0644);
+        QVERIFY(fd >= 0);
+        const QByteArray image = ImageBytes().title("OWN").bytes();
+        QCOMPARE(write(fd, image.constData(), image.size()), image.size());
+        close(fd);
+    }
+    WriteImage(dir(), "elsewhere.gb", ImageBytes().title("ELSEWHERE").bytes());
+
+    QProcess lister;
+    lister.setWorkingDirectory(dir().path());
+    lister.start(link, {});
+    QVERIFY(lister.waitForFinished(30000));
+    const QStringList lines = QString::fromUtf8(lister.readAllStandardOutput()).split('\n');
+    QCOMPARE(lines.value(1), Entry("OWN", "own.gb"));
+    QCOMPARE(lines.value(2), QString());
+}
+
+QTEST_GUILESS_MAIN(CatalogueTest)
+#include "tst_catalogue.moc"
