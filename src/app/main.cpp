@@ -1,0 +1,14 @@
+#include "Application.h"
+#include "MainForm.h"
+#include "ProgramFolder.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(ApplicationTitle());
+    QApplication::setApplicationVersion(ApplicationVersion());
+    MainForm form(ResolveProgramFolder());
+    form.show();
+    return app.exec();
+}
