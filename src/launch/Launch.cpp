@@ -5,15 +5,34 @@
 #include "LaunchCommand.h"
 #include "ShortName.h"
 
+#include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
+
+namespace {
+
+// The program as PATH finds it (or as given, when it names a file); empty when there is
+// none. QProcess cannot be relied on to report a program it did not find: it may report a
+// start all the same.
+QString ResolveProgram(const QString& program) {
+    if (program.contains(QLatin1Char('/'))) {
+        const QFileInfo file(program);
+        return file.isFile() && file.isExecutable() ? program : QString();
+    }
+    return QStandardPaths::findExecutable(program);
+}
+
+} // namespace
 
 QString StartDetached(const QStringList& words) {
     if (words.isEmpty())
         return kEmptyCommandText;
     QProcess process;
-    process.setProgram(words.first());
+    process.setProgram(ResolveProgram(words.first()));
     process.setArguments(words.mid(1));
-    return process.startDetached() ? QString() : CouldNotStartText(words.first());
+    if (process.program().isEmpty() || !process.startDetached())
+        return CouldNotStartText(words.first());
+    return {};
 }
 
 void Launch(Qt::MouseButton button, const LaunchRequest& request, QSettings& store,
