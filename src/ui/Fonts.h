@@ -2,10 +2,16 @@
 
 #include <QFont>
 
+class QWidget;
+
 // The faces the windows are drawn in. Style hints pick a matching sans-serif or
 // fixed-pitch face on a machine without them.
 QFont TahomaFont(qreal pointSize, bool bold = false);
 QFont CourierFont(qreal pointSize);
+
+// Lowers a control's font size until its caption fits the control's width, for machines
+// whose stand-in face is wider than the one the layout was drawn for.
+void ShrinkFontToFit(QWidget* control);
 
 inline constexpr qreal kSmallPoints = 7.8;
 inline constexpr qreal kButtonPoints = 10.2;

@@ -1,0 +1,12 @@
+#include "PlayButton.h"
+
+#include <QMouseEvent>
+
+PlayButton::PlayButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {
+    setAutoDefault(false);
+}
+
+void PlayButton::mousePressEvent(QMouseEvent* event) {
+    setFocus(Qt::MouseFocusReason);
+    emit mouseDown(event->button());
+}

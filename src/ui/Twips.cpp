@@ -13,9 +13,8 @@ QRect ToPixels(const TwipsRect& rect, qreal dotsPerInch) {
     // touch in pixels.
     const int left = TwipsToPixels(rect.left, dotsPerInch);
     const int top = TwipsToPixels(rect.top, dotsPerInch);
-    return QRect(QPoint(left, top),
-                 QPoint(TwipsToPixels(rect.left + rect.width, dotsPerInch) - 1,
-                        TwipsToPixels(rect.top + rect.height, dotsPerInch) - 1));
+    return QRect(QPoint(left, top), QPoint(TwipsToPixels(rect.left + rect.width, dotsPerInch) - 1,
+                                           TwipsToPixels(rect.top + rect.height, dotsPerInch) - 1));
 }
 
 void PlaceInTwips(QWidget* widget, const TwipsRect& rect) {

@@ -1,0 +1,471 @@
+#include "CartridgeImages.h"
+#include "GameEntry.h"
+#include "Launch.h"
+#include "MainForm.h"
+#include "ModalWatcher.h"
+#include "StandInEmulator.h"
+#include "Twips.h"
+#include "UiTests.h"
+
+#include <QAccessible>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QStringListModel>
+#include <QTest>
+
+namespace {
+
+struct Status {
+    QString fileName;
+    bool sgb;
+    bool cgb;
+    bool operator==(const Status&) const = default;
+};
+
+QString Entry(const QString& title, const QString& fileName) {
+    return MakeGameEntry(title, fileName);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Status)
+
+namespace QTest {
+template <> char* toString(const Status& status) {
+    return qstrdup(QStringLiteral("%1 sgb=%2 cgb=%3")
+                       .arg(status.fileName)
+                       .arg(status.sgb)
+                       .arg(status.cgb)
+                       .toUtf8()
+                       .constData());
+}
+} // namespace QTest
+
+class TestMainForm : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void startUpSelectsTheFirstGame();
+    void startUpWithoutImagesShowsThePlaceholder();
+    void selectionShowsTheGame_data();
+    void selectionShowsTheGame();
+    void placeholderAndVanishedFilesAreHarmless_data();
+    void placeholderAndVanishedFilesAreHarmless();
+    void rightPressInTheListRescans();
+    void otherPressesInTheListDoNotRescan();
+    void doubleClickStartsTheGame();
+    void playButtons_data();
+    void playButtons();
+    void keyboardNeverPlays();
+    void renamedImageShowsTheWarningThenStarts();
+    void optionsAreStoredOnlyByPlay();
+    void storedOptionsAreShownAtStartUp();
+    void windowFrame();
+    void controlGeometry_data();
+    void controlGeometry();
+    void twipsConversion_data();
+    void twipsConversion();
+    void noCaptionIsCutOff();
+    void aboutBoxIsModalAndOwned();
+    void assistiveTechnologyReadsTheWindow();
+
+private:
+    void addGames();
+    MainForm& openForm();
+    QListView* list() const { return form_->findChild<QListView*>("List1"); }
+    QStringList entries() const;
+    int selectedRow() const;
+    Status status() const;
+    QPoint rowCentre(int row) const;
+    void pressPlay(Qt::MouseButton button);
+    template <typename T> T* control(const char* name) const {
+        T* found = form_->findChild<T*>(QLatin1String(name));
+        Q_ASSERT(found);
+        return found;
+    }
+
+    std::unique_ptr<QTemporaryDir> folder_;
+    std::unique_ptr<StandInEmulator> emulator_;
+    std::unique_ptr<MainForm> form_;
+};
+
+void TestMainForm::init() {
+    OpenOptionStore()->clear();
+    folder_ = std::make_unique<QTemporaryDir>();
+    emulator_.reset();
+    emulator_ = std::make_unique<StandInEmulator>();
+    emulator_->expectStart();
+}
+
+void TestMainForm::cleanup() {
+    form_.reset();
+}
+
+void TestMainForm::addGames() {
+    const QDir dir(folder_->path());
+    WriteImage(dir, "alpha.gb", ImageBytes().title("ALPHA").bytes());
+    WriteImage(dir, "puzzle.gb",
+               ImageBytes().title("PUZZLE").at(0x143, 0x80).at(0x146, 0x03).bytes());
+    WriteImage(dir, "zulu game.gbc", ImageBytes().title("ZULU").at(0x143, 0x80).bytes());
+}
+
+MainForm& TestMainForm::openForm() {
+    form_ = std::make_unique<MainForm>(folder_->path());
+    form_->show();
+    if (!QTest::qWaitForWindowExposed(form_.get()))
+        qWarning("main window not exposed");
+    return *form_;
+}
+
+QStringList TestMainForm::entries() const {
+    return qobject_cast<QStringListModel*>(list()->model())->stringList();
+}
+
+int TestMainForm::selectedRow() const {
+    const QModelIndexList selected = list()->selectionModel()->selectedIndexes();
+    return selected.isEmpty() ? -1 : selected.first().row();
+}
+
+Status TestMainForm::status() const {
+    return {control<QLabel>("FileNamePanel")->text(), control<QLabel>("SgbPanel")->isEnabled(),
+            control<QLabel>("CgbPanel")->isEnabled()};
+}
+
+QPoint TestMainForm::rowCentre(int row) const {
+    return list()->visualRect(list()->model()->index(row, 0)).center();
+}
+
+void TestMainForm::pressPlay(Qt::MouseButton button) {
+    QWidget* play = control<QPushButton>("Command2");
+    QTest::mousePress(play, button);
+    QTest::mouseRelease(play, button);
+}
+
+void TestMainForm::startUpSelectsTheFirstGame() {
+    addGames();
+    openForm();
+    QCOMPARE(entries(), QStringList({Entry("ALPHA", "alpha.gb"), Entry("PUZZLE", "puzzle.gb"),
+                                     Entry("ZULU", "zulu game.gbc")}));
+    QCOMPARE(selectedRow(), 0);
+    QCOMPARE(status(), (Status{"alpha.gb", false, false}));
+}
+
+void TestMainForm::startUpWithoutImagesShowsThePlaceholder() {
+    openForm();
+    QCOMPARE(entries(), QStringList{"No GB roms :)"});
+    QCOMPARE(selectedRow(), -1);
+    QCOMPARE(status(), (Status{"", false, false}));
+    QCOMPARE(control<QLabel>("SgbPanel")->text(), "SGB");
+    QCOMPARE(control<QLabel>("CgbPanel")->text(), "CGB");
+}
+
+void TestMainForm::selectionShowsTheGame_data() {
+    QTest::addColumn<bool>("byKeyboard");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<Status>("expected");
+    QTest::newRow("arrow down once") << true << 1 << Status{"puzzle.gb", true, true};
+    QTest::newRow("arrow down twice") << true << 2 << Status{"zulu game.gbc", false, true};
+    QTest::newRow("click on the second") << false << 1 << Status{"puzzle.gb", true, true};
+    QTest::newRow("click on the third") << false << 2 << Status{"zulu game.gbc", false, true};
+}
+
+void TestMainForm::selectionShowsTheGame() {
+    QFETCH(bool, byKeyboard);
+    QFETCH(int, row);
+    QFETCH(Status, expected);
+    addGames();
+    openForm();
+    if (byKeyboard) {
+        list()->setFocus();
+        for (int i = 0; i < row; ++i)
+            QTest::keyClick(list(), Qt::Key_Down);
+    } else {
+        QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, rowCentre(row));
+    }
+    QCOMPARE(selectedRow(), row);
+    QCOMPARE(status(), expected);
+}
+
+void TestMainForm::placeholderAndVanishedFilesAreHarmless_data() {
+    QTest::addColumn<bool>("withGames");
+    QTest::addColumn<Status>("expected");
+    QTest::newRow("placeholder") << false << Status{"", false, false};
+    QTest::newRow("vanished file") << true << Status{"puzzle.gb", false, false};
+}
+
+void TestMainForm::placeholderAndVanishedFilesAreHarmless() {
+    QFETCH(bool, withGames);
+    QFETCH(Status, expected);
+    if (withGames)
+        addGames();
+    openForm();
+    QFile::remove(QDir(folder_->path()).filePath("puzzle.gb"));
+    const int row = withGames ? 1 : 0;
+    QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, rowCentre(row));
+    QCOMPARE(selectedRow(), row);
+    QCOMPARE(status(), expected);
+}
+
+void TestMainForm::rightPressInTheListRescans() {
+    addGames();
+    openForm();
+    WriteImage(QDir(folder_->path()), "beta.gb", ImageBytes().title("BETA").bytes());
+    QTest::mousePress(list()->viewport(), Qt::RightButton, {}, rowCentre(2));
+    QCOMPARE(entries().size(), 4);
+    QCOMPARE(entries().at(1), Entry("BETA", "beta.gb"));
+    QCOMPARE(selectedRow(), -1);
+    QCOMPARE(status(), (Status{"alpha.gb", false, false}));
+
+    // A folder emptied since start-up gives an empty list, without the placeholder.
+    for (const QString& name : QDir(folder_->path()).entryList(QDir::Files))
+        QVERIFY(QFile::remove(QDir(folder_->path()).filePath(name)));
+    QTest::mousePress(list()->viewport(), Qt::RightButton, {}, rowCentre(0));
+    QCOMPARE(entries(), QStringList());
+    QCOMPARE(status(), (Status{"alpha.gb", false, false}));
+}
+
+void TestMainForm::otherPressesInTheListDoNotRescan() {
+    addGames();
+    openForm();
+    WriteImage(QDir(folder_->path()), "beta.gb", ImageBytes().title("BETA").bytes());
+    QTest::mousePress(list()->viewport(), Qt::MiddleButton, {}, rowCentre(2));
+    QTest::mousePress(list()->viewport(), Qt::LeftButton, {}, rowCentre(2));
+    QCOMPARE(entries().size(), 3);
+    QCOMPARE(selectedRow(), 2);
+}
+
+void TestMainForm::doubleClickStartsTheGame() {
+    addGames();
+    openForm();
+    control<QCheckBox>("EnableCGBCheck")->click();
+    // What a user's double-click brings: a click, then a double-click in place of the
+    // second press.
+    QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, rowCentre(2));
+    QTest::mouseDClick(list()->viewport(), Qt::LeftButton, {}, rowCentre(2));
+    QVERIFY(emulator_->waitForStart());
+    const QByteArray path = QFile::encodeName(folder_->path() + "/zulu game.gbc");
+    QCOMPARE(emulator_->arguments(), QByteArrayList({path, "-cgb"}));
+    QCOMPARE(LoadOptions(*OpenOptionStore()).EnableCGBCheck, 1);
+}
+
+void TestMainForm::playButtons_data() {
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::newRow("left") << Qt::LeftButton;
+    QTest::newRow("right") << Qt::RightButton;
+    QTest::newRow("middle") << Qt::MiddleButton;
+}
+
+void TestMainForm::playButtons() {
+    QFETCH(Qt::MouseButton, button);
+    addGames();
+    openForm();
+    control<QCheckBox>("NoCRCCheck")->click();
+    QTest::keyClick(list(), Qt::Key_Down);
+    const ModalWatcher watcher;
+    pressPlay(button);
+
+    const QString path = folder_->path() + "/puzzle.gb";
+    if (button == Qt::LeftButton) {
+        QVERIFY(emulator_->waitForStart());
+        QCOMPARE(emulator_->arguments(), QByteArrayList({QFile::encodeName(path), "-nocrc"}));
+        QCOMPARE(watcher.seen.size(), 0);
+    } else {
+        QCOMPARE(watcher.seen.size(), 1);
+        QCOMPARE(watcher.seen.first().caption, "Tebrix");
+        QCOMPARE(watcher.seen.first().text, "ZAMP " + path + " -nocrc");
+        QVERIFY(watcher.seen.first().okOnly);
+        QTest::qWait(300);
+        QVERIFY(!emulator_->started());
+    }
+    QCOMPARE(LoadOptions(*OpenOptionStore()).NoCRCCheck, 1);
+}
+
+void TestMainForm::keyboardNeverPlays() {
+    addGames();
+    openForm();
+    const ModalWatcher watcher;
+    QWidget* play = control<QPushButton>("Command2");
+    play->setFocus();
+    for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter})
+        QTest::keyClick(play, key);
+    QTest::qWait(300);
+    QVERIFY(!emulator_->started());
+    QCOMPARE(watcher.seen.size(), 0);
+    QCOMPARE(OpenOptionStore()->allKeys(), QStringList());
+}
+
+void TestMainForm::renamedImageShowsTheWarningThenStarts() {
+    addGames();
+    openForm();
+    QVERIFY(QFile::rename(folder_->path() + "/alpha.gb", folder_->path() + "/renamed.gb"));
+    const ModalWatcher watcher;
+    pressPlay(Qt::LeftButton);
+    QCOMPARE(watcher.texts(), QStringList{kShortNameErrorText});
+    QCOMPARE(watcher.seen.first().caption, "Tebrix");
+    QVERIFY(emulator_->waitForStart());
+    QCOMPARE(emulator_->arguments(), QByteArrayList());
+}
+
+void TestMainForm::optionsAreStoredOnlyByPlay() {
+    addGames();
+    openForm();
+    control<QCheckBox>("NoCRCCheck")->click();
+    control<QLineEdit>("AltCmdText")->setText("  spaced  ");
+    form_->close();
+    openForm();
+    QCOMPARE(control<QCheckBox>("NoCRCCheck")->checkState(), Qt::Unchecked);
+    QCOMPARE(control<QLineEdit>("AltCmdText")->text(), kDefaultAltCmdText);
+
+    control<QCheckBox>("NoCRCCheck")->click();
+    control<QLineEdit>("AltCmdText")->setText("  spaced  ");
+    {
+        const ModalWatcher watcher;
+        pressPlay(Qt::RightButton);
+        QCOMPARE(watcher.seen.size(), 1);
+    }
+    openForm();
+    QCOMPARE(control<QCheckBox>("NoCRCCheck")->checkState(), Qt::Checked);
+    QCOMPARE(control<QLineEdit>("AltCmdText")->text(), "  spaced  ");
+}
+
+void TestMainForm::storedOptionsAreShownAtStartUp() {
+    SaveOptions(*OpenOptionStore(), OptionValues{2, 1, 0, 2, ""});
+    openForm();
+    QCOMPARE(control<QCheckBox>("AutoCGBCheck")->checkState(), Qt::PartiallyChecked);
+    QVERIFY(!control<QCheckBox>("AutoCGBCheck")->isEnabled());
+    QCOMPARE(control<QCheckBox>("EnableCGBCheck")->checkState(), Qt::Checked);
+    QCOMPARE(control<QCheckBox>("NoCRCCheck")->checkState(), Qt::Unchecked);
+    QCOMPARE(control<QCheckBox>("AltCmdCheck")->checkState(), Qt::PartiallyChecked);
+    QCOMPARE(control<QLineEdit>("AltCmdText")->text(), QString());
+}
+
+void TestMainForm::windowFrame() {
+    openForm();
+    QCOMPARE(form_->windowTitle(), "vexwerk's Tebrix");
+    const Qt::WindowFlags flags = form_->windowFlags();
+    QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    const qreal dpi = form_->logicalDpiX();
+    const QSize client(TwipsToPixels(5172, dpi), TwipsToPixels(4944, dpi));
+    QCOMPARE(form_->size(), client);
+    QCOMPARE(form_->minimumSize(), client);
+    QCOMPARE(form_->maximumSize(), client);
+    QVERIFY(!form_->windowIcon().isNull());
+}
+
+void TestMainForm::controlGeometry_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("container");
+    QTest::addColumn<QRect>("twips");
+    QTest::addColumn<QString>("caption");
+    const auto row = [](const char* name, const char* container, QRect twips, const char* caption) {
+        QTest::newRow(name) << name << container << twips << caption;
+    };
+    row("Frame1", "MainForm", {120, 120, 2412, 4452}, "Games");
+    row("List1", "Frame1", {120, 240, 2172, 4080}, "");
+    row("Frame2", "MainForm", {2640, 120, 2412, 852}, "Options");
+    row("NoCRCCheck", "Frame2", {120, 240, 1932, 252}, "Disable crc");
+    row("EnableCGBCheck", "Frame2", {120, 480, 1932, 252}, "Enable Color GameBoy");
+    row("AutoCGBCheck", "MainForm", {2640, 1080, 2412, 252}, "Use CGB only where applicable");
+    row("AltCmdCheck", "MainForm", {2640, 1440, 972, 252}, "Use other:");
+    row("AltCmdText", "MainForm", {2640, 1680, 2412, 288}, "");
+    row("Command1", "MainForm", {2640, 4200, 372, 372}, "?");
+    row("Command2", "MainForm", {3120, 4200, 1932, 372}, "Play");
+    row("StatusBar1", "MainForm", {0, 4692, 5172, 252}, "");
+}
+
+void TestMainForm::controlGeometry() {
+    QFETCH(QString, name);
+    QFETCH(QString, container);
+    QFETCH(QRect, twips);
+    QFETCH(QString, caption);
+    openForm();
+    const QWidget* widget = form_->findChild<QWidget*>(name);
+    QVERIFY(widget);
+    QCOMPARE(widget->parentWidget()->objectName(), container);
+    QCOMPARE(widget->geometry(),
+             ToPixels({twips.x(), twips.y(), twips.width(), twips.height()}, form_->logicalDpiX()));
+    if (const auto* box = qobject_cast<const QGroupBox*>(widget))
+        QCOMPARE(box->title(), caption);
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+        QCOMPARE(button->text(), caption);
+}
+
+void TestMainForm::twipsConversion_data() {
+    QTest::addColumn<qreal>("dpi");
+    QTest::addColumn<QRect>("expected");
+    // Command2 of the main window: 3120, 4200, 1932 x 372 twips.
+    QTest::newRow("96 DPI") << 96.0 << QRect(208, 280, 129, 25);
+    QTest::newRow("144 DPI") << 144.0 << QRect(312, 420, 193, 37);
+    QTest::newRow("192 DPI") << 192.0 << QRect(416, 560, 258, 50);
+}
+
+void TestMainForm::twipsConversion() {
+    QFETCH(qreal, dpi);
+    QFETCH(QRect, expected);
+    QCOMPARE(ToPixels({3120, 4200, 1932, 372}, dpi), expected);
+    QCOMPARE(TwipsToPixels(1440, dpi), qRound(dpi));
+}
+
+void TestMainForm::noCaptionIsCutOff() {
+    openForm();
+    // A check box's size hint is its indicator and caption; a push button's also holds a
+    // minimum width of the style's, so only its caption is measured.
+    for (const QCheckBox* box : form_->findChildren<QCheckBox*>())
+        QVERIFY2(box->sizeHint().width() <= box->width(), qPrintable(box->text()));
+    for (const QPushButton* button : form_->findChildren<QPushButton*>()) {
+        const QSize text = button->fontMetrics().size(Qt::TextShowMnemonic, button->text());
+        QVERIFY2(text.width() < button->width() && text.height() < button->height(),
+                 qPrintable(button->text()));
+    }
+    for (const QLabel* panel : form_->findChildren<QLabel*>())
+        QVERIFY2(panel->fontMetrics().horizontalAdvance(panel->text()) <=
+                     panel->contentsRect().width(),
+                 qPrintable(panel->text()));
+}
+
+void TestMainForm::aboutBoxIsModalAndOwned() {
+    openForm();
+    const ModalWatcher watcher;
+    control<QPushButton>("Command1")->click();
+    QCOMPARE(watcher.seen.size(), 1);
+    QCOMPARE(watcher.seen.first().className, "FrmAboutvex");
+    QCOMPARE(watcher.seen.first().owner, form_.get());
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+}
+
+void TestMainForm::assistiveTechnologyReadsTheWindow() {
+    addGames();
+    openForm();
+    QAccessibleInterface* games = QAccessible::queryAccessibleInterface(list());
+    QVERIFY(games);
+    QCOMPARE(games->text(QAccessible::Name), "Games");
+    QVERIFY(games->childCount() >= 3);
+    QStringList texts;
+    for (int i = 0; i < games->childCount(); ++i)
+        texts.append(games->child(i)->text(QAccessible::Name));
+    QVERIFY(texts.contains(Entry("PUZZLE", "puzzle.gb")));
+
+    QTest::keyClick(list(), Qt::Key_Down);
+    QAccessibleInterface* sgb = QAccessible::queryAccessibleInterface(control<QLabel>("SgbPanel"));
+    QCOMPARE(sgb->text(QAccessible::Name), "SGB");
+    QVERIFY(!sgb->state().disabled);
+    QTest::keyClick(list(), Qt::Key_Down);
+    QVERIFY(sgb->state().disabled);
+    QAccessibleInterface* name =
+        QAccessible::queryAccessibleInterface(control<QLabel>("FileNamePanel"));
+    QCOMPARE(name->text(QAccessible::Name), "zulu game.gbc");
+    QCOMPARE(name->text(QAccessible::Description), "File name");
+}
+
+REGISTER_UI_TEST(TestMainForm);
+#include "tst_mainform.moc"

@@ -1,0 +1,20 @@
+// Draws the main window on a folder of images into a PNG, for the README:
+//   tebrix_screenshot FOLDER OUTPUT.png
+#include "AppIcon.h"
+#include "MainForm.h"
+
+#include <QApplication>
+#include <QPixmap>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    if (argc != 3) {
+        qWarning("usage: tebrix_screenshot FOLDER OUTPUT.png");
+        return 2;
+    }
+    QApplication::setWindowIcon(ApplicationIcon());
+    MainForm form(QString::fromLocal8Bit(argv[1]));
+    form.show();
+    QApplication::processEvents();
+    return form.grab().save(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
+}

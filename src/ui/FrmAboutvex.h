@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+class QFont;
+class QLabel;
+class QUrl;
+struct TwipsRect;
+
+// The About box: the version, the maker's home page and e-mail, and the user guide.
+// Made anew each time it is shown.
+class FrmAboutvex : public QDialog {
+    Q_OBJECT
+
+public:
+    FrmAboutvex(const QString& programFolder, QWidget* owner);
+
+public slots:
+    void Form_Load();
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void Command4_Click();
+
+private:
+    void AddPictureButton();
+    void AddButton(const char* name, const QString& caption, const TwipsRect& place,
+                   const QFont& font, void (FrmAboutvex::*handler)());
+    QLabel* AddLabel(const char* name, const QString& text, const TwipsRect& place);
+    void OpenAndClose(const QUrl& url);
+
+    QString programFolder_;
+    QLabel* versionLine_ = nullptr;
+};

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "OptionSettings.h"
+
+#include <QWidget>
+
+class GameListView;
+class PlayButton;
+class StatusPanels;
+class QCheckBox;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+class QStringListModel;
+
+// The launcher's main window: the game list, the options, Play and "?", and the status
+// bar. Its load handler does all start-up work; each handler is one user action.
+class MainForm : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit MainForm(const QString& programFolder, QWidget* parent = nullptr);
+
+    static inline const QString kPlaceholder = QStringLiteral("No GB roms :)");
+
+public slots:
+    void Form_Load();
+    void List1_Click();
+    void List1_DblClick();
+    void List1_MouseDown(Qt::MouseButton button);
+    void Command1_Click();
+    void Command2_MouseDown(Qt::MouseButton button);
+
+private:
+    void createControls();
+    void placeControls();
+    void connectHandlers();
+
+    void RefreshGameList();
+    void LoadOptions();
+    void Launch(Qt::MouseButton button);
+
+    // The one place the option controls meet the option values.
+    OptionValues CurrentOptions() const;
+    void ShowOptions(const OptionValues& values);
+
+    QString SelectedEntry() const;
+
+    QString programFolder_;
+    QStringListModel* games_;
+    QGroupBox* Frame1;
+    GameListView* List1;
+    QGroupBox* Frame2;
+    QCheckBox* NoCRCCheck;
+    QCheckBox* EnableCGBCheck;
+    QCheckBox* AutoCGBCheck;
+    QCheckBox* AltCmdCheck;
+    QLineEdit* AltCmdText;
+    QPushButton* Command1;
+    PlayButton* Command2;
+    StatusPanels* StatusBar1;
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QPushButton>
+
+// The Play button acts on the press of any mouse button and never on the keyboard: it
+// reports presses and nothing reads its clicked() signal.
+class PlayButton : public QPushButton {
+    Q_OBJECT
+
+public:
+    PlayButton(const QString& caption, QWidget* parent);
+
+signals:
+    void mouseDown(Qt::MouseButton button);
+
+protected:
+    // The base class is left out: a press that opens a modal box would never see its
+    // release and leave the button drawn down.
+    void mousePressEvent(QMouseEvent* event) override;
+};
