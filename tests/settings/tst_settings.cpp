@@ -126,7 +126,7 @@ void SettingsTest::checkStateMapping() {
 
 void SettingsTest::damagedStoreGivesDefaults_data() {
     QTest::addColumn<QByteArray>("content");
-    QTest::newRow("binary garbage") << QByteArray("\x00\xFF[[[\n=\x01\x02\n", 12);
+    QTest::newRow("binary garbage") << QByteArray("\x00\xFF[[[\n=\x01\x02\n", 10);
     QTest::newRow("keys outside any section") << QByteArray("NoCRCCheck=1\nAltCmdText=x\n");
     QTest::newRow("other section") << QByteArray("[Other]\nNoCRCCheck=1\n");
 }

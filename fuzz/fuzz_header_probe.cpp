@@ -1,0 +1,86 @@
+// libFuzzer target: every input is a cartridge image. It goes through the header probes
+// and the folder listing as a file, and through the rules on raw bytes and the command
+// line quoting as text; any broken promise of theirs aborts, so libFuzzer keeps the input.
+#include "GameEntry.h"
+#include "GameList.h"
+#include "HeaderProbe.h"
+#include "ShortName.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+void Require(bool holds, const char* promise) {
+    if (holds)
+        return;
+    std::fprintf(stderr, "Broken: %s\n", promise);
+    std::abort();
+}
+
+// One folder for the whole run: making one per input would cost more than the probes.
+// A crash leaves it behind, under a name that says where it came from.
+QString ImageFolder() {
+    static const QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/tebrix-fuzz-XXXXXX"));
+    Require(folder.isValid(), "a temporary folder can be made");
+    return folder.path();
+}
+
+QString WriteImage(const QByteArray& bytes) {
+    const QString path = ImageFolder() + QStringLiteral("/x.gb");
+    QFile file(path);
+    Require(file.open(QIODevice::WriteOnly | QIODevice::Truncate), "the image can be written");
+    Require(file.write(bytes) == bytes.size(), "the whole image is written");
+    return path;
+}
+
+bool IsTitle(const QString& title) {
+    return title.size() <= kTitleLength && !title.contains(QChar(0));
+}
+
+void CheckProbes(const QString& path) {
+    const QString title = ReadTitle(path);
+    Require(IsTitle(title), "a title has at most 16 characters and no U+0000");
+    const QString colour = ReadColorFlag(path);
+    Require(colour == kColorText || colour == kNoColorText, "the colour text is CGB or NoCGB");
+    const QString sgb = ReadSgbFlag(path);
+    Require(sgb == kSgbText || sgb == kNoSgbText || sgb.size() == 1,
+            "the SGB text is SGB, GB or one character");
+
+    const QStringList entries = GameEntries(ImageFolder());
+    Require(entries.size() == 1, "the folder lists exactly its one image");
+    Require(FileNameOf(entries.first()) == QStringLiteral("x.gb"), "the entry names x.gb");
+    Require(entries.first() == MakeGameEntry(title, QStringLiteral("x.gb")),
+            "the listing shows the title the probe reads");
+}
+
+void CheckTitleField(const QByteArray& bytes) {
+    const QString title = TitleFromField(bytes.constData(), bytes.size());
+    const qsizetype kept = bytes.size() - bytes.count('\0') - bytes.count('\x80');
+    Require(title.size() == kept, "a title keeps one character per byte but 0x00 and 0x80");
+    Require(!title.contains(QChar(0)), "a title holds no U+0000");
+}
+
+void CheckCommandLineWord(const QByteArray& bytes) {
+    const QString word = QString::fromUtf8(bytes);
+    if (word.isEmpty())
+        return;
+    Require(QProcess::splitCommand(CommandLineWord(word)) == QStringList{word},
+            "a command line word splits back into exactly that word");
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    CheckProbes(WriteImage(bytes));
+    CheckTitleField(bytes);
+    CheckCommandLineWord(bytes);
+    return 0;
+}

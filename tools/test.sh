@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Builds Tebrix and runs its checks, installing what the machine lacks first.
+#   tools/test.sh                 every test, Debug build in build-test
+#   tools/test.sh --sanitize      every test under AddressSanitizer and UBSan, in build-asan
+#   tools/test.sh --fuzz SECONDS  the header probe fuzzer for SECONDS, clang build in build-fuzz
+set -euo pipefail
+
+repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+export CMAKE_GENERATOR=Ninja # for new build folders; existing ones keep theirs
+
+usage() {
+    echo "Usage: tools/test.sh [--sanitize | --fuzz SECONDS]" >&2
+    exit 2
+}
+
+run_suite() {
+    local build="$1"
+    shift
+    cmake -S "$repo" -B "$build" -DCMAKE_BUILD_TYPE=Debug "$@"
+    cmake --build "$build"
+    ctest --test-dir "$build" --output-on-failure -j2
+}
+
+run_sanitized_suite() {
+    # Any finding, a leak included, fails its test. Qt, fontconfig and glib leave nothing
+    # behind on the offscreen platform, so no leak is suppressed.
+    export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:print_stacktrace=1
+    export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+    run_suite "$repo/build-asan" -DTEBRIX_SANITIZE=ON
+}
+
+# Seeds are the made-up sample images cut to their header, so the fuzzer starts from
+# images with real fields instead of having to find the header offsets itself.
+seed_corpus() {
+    local build="$1" corpus="$1/corpus" samples="$1/samples"
+    "$build/tools/tebrix_sample_images" "$samples"
+    mkdir -p "$corpus"
+    for image in "$samples"/*; do
+        head -c $((0x150)) "$image" >"$corpus/seed-$(basename "$image")"
+    done
+}
+
+run_fuzzer() {
+    local seconds="$1" build="$repo/build-fuzz"
+    CC=clang CXX=clang++ cmake -S "$repo" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DTEBRIX_FUZZ=ON -DBUILD_TESTING=OFF
+    cmake --build "$build" --target fuzz_header_probe tebrix_sample_images
+    seed_corpus "$build"
+    mkdir -p "$build/findings"
+    # Inputs longer than one 4 KiB read let the colour scan go on past its first chunk.
+    "$build/fuzz/fuzz_header_probe" -max_total_time="$seconds" -max_len=8192 \
+        -print_final_stats=1 -artifact_prefix="$build/findings/" "$build/corpus"
+}
+
+if (($# == 0)); then
+    run=(run_suite "$repo/build-test")
+elif [[ "$1" == --sanitize && $# == 1 ]]; then
+    run=(run_sanitized_suite)
+elif [[ "$1" == --fuzz && $# == 2 && "$2" =~ ^[1-9][0-9]*$ ]]; then
+    run=(run_fuzzer "$2")
+else
+    usage
+fi
+"$repo/tools/install-deps.sh"
+"${run[@]}"
