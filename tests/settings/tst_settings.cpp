@@ -49,6 +49,7 @@ private slots:
     void checkStateMapping();
     void damagedStoreGivesDefaults_data();
     void damagedStoreGivesDefaults();
+    void unreadableStoreGivesDefaults();
     void unwritableStoreIsNotFatal();
 
 private:
@@ -135,6 +136,13 @@ void SettingsTest::damagedStoreGivesDefaults() {
     QFETCH(QByteArray, content);
     WriteStoreFile(content);
     QCOMPARE(Loaded(), OptionValues());
+}
+
+void SettingsTest::unreadableStoreGivesDefaults() {
+    // A folder where the file should be cannot be read, whoever runs the test.
+    QVERIFY(QDir().mkpath(StoreFile()));
+    QCOMPARE(Loaded(), OptionValues());
+    QVERIFY(QDir(StoreFile()).removeRecursively());
 }
 
 void SettingsTest::unwritableStoreIsNotFatal() {

@@ -355,6 +355,8 @@ void TestMainForm::windowFrame() {
     QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
     QVERIFY(flags & Qt::WindowCloseButtonHint);
     const qreal dpi = form_->logicalDpiX();
+    if (qEnvironmentVariableIsSet("QT_FONT_DPI"))
+        QCOMPARE(dpi, qEnvironmentVariableIntValue("QT_FONT_DPI"));
     const QSize client(TwipsToPixels(5172, dpi), TwipsToPixels(4944, dpi));
     QCOMPARE(form_->size(), client);
     QCOMPARE(form_->minimumSize(), client);
