@@ -1,5 +1,7 @@
 #include "GameEntry.h"
 
+#include <algorithm>
+
 QString DisplayTitle(const QString& title, const QString& fileName) {
     if (!title.isEmpty())
         return title;
@@ -7,18 +9,18 @@ QString DisplayTitle(const QString& title, const QString& fileName) {
 }
 
 QString MakeGameEntry(const QString& title, const QString& fileName) {
-    QString column = DisplayTitle(title, fileName);
-    if (column.size() >= TitleColumnWidth) {
-        qsizetype cut = TitleColumnWidth - 1;
-        if (column.at(cut - 1).isHighSurrogate())
-            --cut; // never split a character in two
-        column.truncate(cut);
+    const QString shown = DisplayTitle(title, fileName);
+    qsizetype column = shown.size();
+    if (column >= TitleColumnWidth) {
+        column = TitleColumnWidth - 1;
+        if (shown.at(column - 1).isHighSurrogate())
+            --column; // never split a character in two
     }
-    QString entry;
-    entry.reserve(TitleColumnWidth + fileName.size());
-    entry += column;
-    entry += QString(TitleColumnWidth - column.size(), QLatin1Char(' '));
-    entry += fileName;
+    // Made in one piece: a listing makes one entry per image, 100,000 in a big folder.
+    QString entry(TitleColumnWidth + fileName.size(), Qt::Uninitialized);
+    QChar* end = std::copy_n(shown.constData(), column, entry.data());
+    end = std::fill_n(end, TitleColumnWidth - column, QChar(u' '));
+    std::copy_n(fileName.constData(), fileName.size(), end);
     return entry;
 }
 

@@ -6,13 +6,16 @@
 #include <QFile>
 #include <QStringDecoder>
 #include <QStringListModel>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <dirent.h>
 #include <fcntl.h>
-#include <numeric>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -25,9 +28,22 @@ bool EndsWithNoCase(std::string_view name, std::string_view suffix) {
     });
 }
 
+// The patterns' endings, ".gb" from "*.gb" and so on, in lower case.
+const std::vector<std::string>& ImageSuffixes() {
+    static const std::vector<std::string> suffixes = [] {
+        std::vector<std::string> endings;
+        for (const QString& pattern : kImagePatterns.split(QLatin1Char(';')))
+            endings.push_back(pattern.sliced(1).toLower().toStdString());
+        return endings;
+    }();
+    return suffixes;
+}
+
+// Hidden names are left out, as a file list box leaves out hidden files.
 bool IsImageName(std::string_view name) {
-    return name.front() != '.' && (EndsWithNoCase(name, ".gb") || EndsWithNoCase(name, ".cgb") ||
-                                   EndsWithNoCase(name, ".gbc"));
+    return name.front() != '.' &&
+           std::any_of(ImageSuffixes().begin(), ImageSuffixes().end(),
+                       [name](const std::string& suffix) { return EndsWithNoCase(name, suffix); });
 }
 
 // Types the listing already rules out without opening anything.
@@ -60,48 +76,89 @@ private:
     DIR* dir_ = nullptr;
 };
 
+// Decodes file names into one buffer used again for each: the name is only copied into its
+// entry, so a listing of 100,000 images makes no string of its own per name.
+class NameDecoder {
+public:
+    // The name, valid until the next call; nullopt for a name that is not valid UTF-8.
+    std::optional<QString> decode(std::string_view name) {
+        const QByteArrayView bytes(name.data(), name.size());
+        buffer_.resize(utf8_.requiredSpace(bytes.size()));
+        const QChar* end = utf8_.appendToBuffer(buffer_.data(), bytes);
+        if (utf8_.hasError()) {
+            utf8_.resetState();
+            return std::nullopt;
+        }
+        return QString::fromRawData(buffer_.constData(), end - buffer_.constData());
+    }
+
+private:
+    QStringDecoder utf8_{QStringDecoder::Utf8, QStringDecoder::Flag::Stateless};
+    QVarLengthArray<QChar, 256> buffer_;
+};
+
+char16_t FoldAscii(char16_t c) {
+    return c >= u'A' && c <= u'Z' ? char16_t(c - u'A' + u'a') : c;
+}
+
+// Qt's comparison ignoring case from position i on, started at a whole character.
+int CompareFoldedByQt(QStringView a, QStringView b, qsizetype i) {
+    if (i > 0 && a[i - 1].isHighSurrogate())
+        --i; // the texts differ in the second half of a character
+    return a.sliced(i).compare(b.sliced(i), Qt::CaseInsensitive);
+}
+
+// Compares as the case-folded texts would compare, without making folded copies (at 100,000
+// entries they took more time than the sort itself and as much memory as the list). Qt folds
+// one character at a time and never changes a text's length, so equal stretches are skipped
+// whole, ASCII letters are folded here, and any other difference is left to Qt's comparison
+// ignoring case, which folds the same way.
+int CompareFolded(QStringView a, QStringView b) {
+    const qsizetype common = std::min(a.size(), b.size());
+    for (qsizetype i = 0;; ++i) {
+        i = std::mismatch(a.begin() + i, a.begin() + common, b.begin() + i).first - a.begin();
+        if (i == common)
+            return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+        const char16_t x = a[i].unicode();
+        const char16_t y = b[i].unicode();
+        if ((x | y) >= 0x80)
+            return CompareFoldedByQt(a, b, i);
+        if (FoldAscii(x) != FoldAscii(y))
+            return FoldAscii(x) < FoldAscii(y) ? -1 : 1;
+    }
+}
+
 } // namespace
 
 QStringList GameEntries(const QString& folder) {
     QStringList entries;
     FolderReader reader(folder);
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    NameDecoder names;
     while (const dirent* item = reader.next()) {
         const std::string_view name(item->d_name);
         if (!IsImageName(name) || !MayBeRegular(item->d_type))
             continue;
-        const QString fileName = utf8(QByteArrayView(name.data(), name.size()));
-        if (utf8.hasError()) {
-            utf8.resetState();
+        const std::optional<QString> fileName = names.decode(name);
+        if (!fileName)
             continue;
-        }
         const auto title = ReadTitleAt(reader.fd(), item->d_name, item->d_type == DT_REG);
         if (title)
-            entries.append(MakeGameEntry(*title, fileName));
+            entries.append(MakeGameEntry(*title, *fileName));
     }
     SortGameEntries(entries);
     return entries;
 }
 
 void SortGameEntries(QStringList& entries) {
-    // Fold each entry once, then sort positions by the folded keys.
-    std::vector<QString> keys;
-    keys.reserve(entries.size());
-    for (const QString& entry : entries)
-        keys.push_back(entry.toCaseFolded());
-    std::vector<qsizetype> order(entries.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
-        const int byKey = QString::compare(keys[a], keys[b], Qt::CaseSensitive);
-        return byKey != 0 ? byKey < 0 : entries[a] < entries[b];
+    std::sort(entries.begin(), entries.end(), [](const QString& a, const QString& b) {
+        const int folded = CompareFolded(a, b);
+        return folded != 0 ? folded < 0 : a < b;
     });
-    QStringList sorted;
-    sorted.reserve(entries.size());
-    for (qsizetype index : order)
-        sorted.append(std::move(entries[index]));
-    entries = std::move(sorted);
 }
 
 void RefreshGameList(QStringListModel& list, const QString& folder) {
+    // Cleared first, so the old entries are gone before the new ones are made: a rescan of a
+    // big folder then never holds both.
+    list.setStringList({});
     list.setStringList(GameEntries(folder));
 }

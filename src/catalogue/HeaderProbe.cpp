@@ -48,13 +48,15 @@ QString SgbFlagOf(const ImageFile& image) {
 } // namespace
 
 QString TitleFromField(const char* field, qsizetype length) {
-    QString title;
-    title.reserve(length);
+    // Sized for the whole field, then cut to the characters kept: one allocation per title.
+    QString title(length, Qt::Uninitialized);
+    QChar* end = title.data();
     for (qsizetype i = 0; i < length; ++i) {
         const auto byte = static_cast<unsigned char>(field[i]);
         if (byte != 0x00 && byte != 0x80)
-            title += AnsiChar(byte);
+            *end++ = AnsiChar(byte);
     }
+    title.truncate(end - title.constData());
     return title;
 }
 

@@ -4,6 +4,7 @@
 #include "HeaderProbe.h"
 
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QStringListModel>
 #include <QTemporaryDir>
@@ -50,6 +51,7 @@ private slots:
     void listsOnlyMatchingImagesInOrder();
     void badInputsLeaveGoodImagesListed();
     void refreshReplacesWholeList();
+    void sortOrderIsTheFoldedOrder();
     void programFolderIsTheExecutablesFolder_data();
     void programFolderIsTheExecutablesFolder();
 
@@ -309,6 +311,28 @@ void CatalogueTest::refreshReplacesWholeList() {
     QCOMPARE(list.rowCount(), 0);
     RefreshGameList(list, dir().filePath("no such folder"));
     QCOMPARE(list.rowCount(), 0);
+}
+
+void CatalogueTest::sortOrderIsTheFoldedOrder() {
+    // Entries of letters that fold in and out of ASCII, a character outside the BMP, and
+    // shared beginnings, against the plain rule: case-folded text, then the exact text.
+    const QStringList pieces = {"a", "A", "b", "B", "À", "à", "É", "é", "Σ", "σ", "ς", "ß",
+                                "ẞ", "[", "_", " ", "1", "😀", "İ", "ı", "ǅ", "ǆ", "Ǆ", "µ"};
+    QRandomGenerator random(13122026);
+    QStringList entries;
+    for (int i = 0; i < 3000; ++i) {
+        QString title;
+        for (int length = random.bounded(1, 6); length > 0; --length)
+            title += pieces.at(random.bounded(pieces.size()));
+        entries.append(MakeGameEntry(title, title + ".gb"));
+    }
+    QStringList expected = entries;
+    std::sort(expected.begin(), expected.end(), [](const QString& a, const QString& b) {
+        const int folded = a.toCaseFolded().compare(b.toCaseFolded());
+        return folded != 0 ? folded < 0 : a < b;
+    });
+    SortGameEntries(entries);
+    QCOMPARE(entries, expected);
 }
 
 void CatalogueTest::programFolderIsTheExecutablesFolder_data() {

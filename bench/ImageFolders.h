@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+// Folders of made-up cartridge images for the benchmarks. Writing 100,000 files takes a
+// while, so a folder is made once and reused by later runs for as long as the marker file
+// beside it names the current format and count.
+class ImageFolders {
+public:
+    explicit ImageFolders(const QString& root);
+
+    // The folder of count images (0: an empty folder), made now if missing or outdated.
+    QString folder(int count) const;
+
+private:
+    QString root_;
+};

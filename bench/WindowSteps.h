@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+class MainForm;
+class QListView;
+class QWidget;
+
+// The steps the benchmarks time, on the real window and its real game list.
+
+// Start-up as main() does it: the window is made (its load handler lists the folder),
+// shown and painted for the first time.
+std::unique_ptr<MainForm> StartUp(const QString& folder);
+
+// A right press on the game list, the rescan, until the list is ready to paint: the view
+// has run the item layout it scheduled for the new rows (and set its scroll range), forced
+// the way a paint event forces it first. The paint itself is left to PaintGameList.
+void Refill(MainForm& form);
+
+// Runs the event loop until the game list has painted.
+void PaintGameList(MainForm& form);
+
+// Scrolls a row into view and paints it, as it is before the user can click it.
+void ShowRow(MainForm& form, int row);
+
+// Makes a row the current one as a click on it does, which runs List1_Click.
+void Select(MainForm& form, int row);
+
+QListView* GameListOf(MainForm& form);
