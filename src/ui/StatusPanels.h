@@ -15,10 +15,6 @@ public:
 
     void showGame(const QString& fileName, bool sgb, bool cgb);
 
-    QLabel* fileNamePanel() const { return fileName_; }
-    QLabel* sgbPanel() const { return sgb_; }
-    QLabel* cgbPanel() const { return cgb_; }
-
 private:
     QLabel* addPanel(const QString& objectName, const QString& text, int widthInTwips);
 
