@@ -79,7 +79,7 @@ private slots:
 
 private:
     void addGames();
-    MainForm& openForm();
+    void openForm();
     QListView* list() const { return form_->findChild<QListView*>("List1"); }
     QStringList entries() const;
     int selectedRow() const;
@@ -117,12 +117,10 @@ void TestMainForm::addGames() {
     WriteImage(dir, "zulu game.gbc", ImageBytes().title("ZULU").at(0x143, 0x80).bytes());
 }
 
-MainForm& TestMainForm::openForm() {
+void TestMainForm::openForm() {
     form_ = std::make_unique<MainForm>(folder_->path());
     form_->show();
-    if (!QTest::qWaitForWindowExposed(form_.get()))
-        qWarning("main window not exposed");
-    return *form_;
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
 }
 
 QStringList TestMainForm::entries() const {
