@@ -2,9 +2,9 @@
 
 #include "FloorLoop.h"
 #include "ImageFolders.h"
-#include "MainForm.h"
 #include "Summary.h"
 #include "WindowSteps.h"
+#include "ui/MainForm.h"
 
 #include <QCoreApplication>
 
@@ -12,6 +12,8 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <vector>
+
+using namespace ui;
 
 namespace {
 

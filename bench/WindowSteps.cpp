@@ -1,6 +1,6 @@
 #include "WindowSteps.h"
 
-#include "MainForm.h"
+#include "ui/MainForm.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -9,6 +9,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+
+using namespace ui;
 
 namespace {
 

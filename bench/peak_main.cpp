@@ -1,12 +1,14 @@
 // Prints two peaks of resident memory, in KiB: of a window started on the folder given, and
 // then after one rescan of it.
-#include "MainForm.h"
 #include "PeakMemory.h"
 #include "WindowSteps.h"
+#include "ui/MainForm.h"
 
 #include <QApplication>
 
 #include <cstdio>
+
+using namespace ui;
 
 int main(int argc, char** argv) {
     if (argc != 2) {

@@ -1,12 +1,14 @@
 // A driver for profilers (callgrind, perf): starts a window on a folder and rescans it a
 // number of times, nothing else.  Usage: tebrix_bench_profile FOLDER [RESCANS]
-#include "MainForm.h"
 #include "WindowSteps.h"
+#include "ui/MainForm.h"
 
 #include <QApplication>
 
 #include <cstdio>
 #include <cstdlib>
+
+using namespace ui;
 
 int main(int argc, char** argv) {
     if (argc < 2 || argc > 3) {

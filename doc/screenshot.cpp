@@ -1,10 +1,12 @@
 // Draws the main window on a folder of images into a PNG, for the README:
 //   tebrix_screenshot FOLDER OUTPUT.png
-#include "AppIcon.h"
-#include "MainForm.h"
+#include "ui/AppIcon.h"
+#include "ui/MainForm.h"
 
 #include <QApplication>
 #include <QPixmap>
+
+using namespace ui;
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -12,7 +14,7 @@ int main(int argc, char** argv) {
         qWarning("usage: tebrix_screenshot FOLDER OUTPUT.png");
         return 2;
     }
-    QApplication::setWindowIcon(ApplicationIcon());
+    QApplication::setWindowIcon(applicationIcon());
     MainForm form(QString::fromLocal8Bit(argv[1]));
     form.show();
     QApplication::processEvents();

@@ -1,10 +1,10 @@
 // libFuzzer target: every input is a cartridge image. It goes through the header probes
 // and the folder listing as a file, and through the rules on raw bytes and the command
 // line quoting as text; any broken promise of theirs aborts, so libFuzzer keeps the input.
-#include "GameEntry.h"
-#include "GameList.h"
-#include "HeaderProbe.h"
-#include "ShortName.h"
+#include "catalogue/GameEntry.h"
+#include "catalogue/GameList.h"
+#include "catalogue/HeaderProbe.h"
+#include "launch/ShortName.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,6 +14,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+
+using namespace catalogue;
+using namespace launch;
 
 namespace {
 
@@ -53,25 +56,25 @@ void CheckProbes(const QString& path) {
     Require(sgb == kSgbText || sgb == kNoSgbText || sgb.size() == 1,
             "the SGB text is SGB, GB or one character");
 
-    const QStringList entries = GameEntries(ImageFolder());
+    const QStringList entries = gameEntries(ImageFolder());
     Require(entries.size() == 1, "the folder lists exactly its one image");
     Require(FileNameOf(entries.first()) == QStringLiteral("x.gb"), "the entry names x.gb");
-    Require(entries.first() == MakeGameEntry(title, QStringLiteral("x.gb")),
+    Require(entries.first() == makeGameEntry(title, QStringLiteral("x.gb")),
             "the listing shows the title the probe reads");
 }
 
 void CheckTitleField(const QByteArray& bytes) {
-    const QString title = TitleFromField(bytes.constData(), bytes.size());
+    const QString title = titleFromField(bytes.constData(), bytes.size());
     const qsizetype kept = bytes.size() - bytes.count('\0') - bytes.count('\x80');
     Require(title.size() == kept, "a title keeps one character per byte but 0x00 and 0x80");
     Require(!title.contains(QChar(0)), "a title holds no U+0000");
 }
 
-void CheckCommandLineWord(const QByteArray& bytes) {
+void CheckcommandLineWord(const QByteArray& bytes) {
     const QString word = QString::fromUtf8(bytes);
     if (word.isEmpty())
         return;
-    Require(QProcess::splitCommand(CommandLineWord(word)) == QStringList{word},
+    Require(QProcess::splitCommand(commandLineWord(word)) == QStringList{word},
             "a command line word splits back into exactly that word");
 }
 
@@ -81,6 +84,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     CheckProbes(WriteImage(bytes));
     CheckTitleField(bytes);
-    CheckCommandLineWord(bytes);
+    CheckcommandLineWord(bytes);
     return 0;
 }

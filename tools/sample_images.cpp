@@ -2,12 +2,14 @@
 // by hand on every way a header shows in the list and the status panels. The titles are
 // invented; the images hold nothing but zeros and the header fields the launcher reads.
 // Usage: tebrix_sample_images FOLDER (made if missing; images already there are rewritten).
-#include "HeaderProbe.h"
+#include "catalogue/HeaderProbe.h"
 
 #include <QByteArray>
 #include <QDir>
 #include <QSaveFile>
 #include <QTextStream>
+
+using namespace catalogue;
 
 namespace {
 

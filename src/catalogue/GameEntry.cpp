@@ -1,15 +1,21 @@
-#include "GameEntry.h"
+#include "catalogue/GameEntry.h"
 
 #include <algorithm>
 
-QString DisplayTitle(const QString& title, const QString& fileName) {
+namespace catalogue {
+
+namespace {
+
+QString displayTitle(const QString& title, const QString& fileName) {
     if (!title.isEmpty())
         return title;
     return QLatin1Char('[') + fileName + QLatin1Char(']');
 }
 
-QString MakeGameEntry(const QString& title, const QString& fileName) {
-    const QString shown = DisplayTitle(title, fileName);
+} // namespace
+
+QString makeGameEntry(const QString& title, const QString& fileName) {
+    const QString shown = displayTitle(title, fileName);
     qsizetype column = shown.size();
     if (column >= TitleColumnWidth) {
         column = TitleColumnWidth - 1;
@@ -27,3 +33,5 @@ QString MakeGameEntry(const QString& title, const QString& fileName) {
 QString FileNameOf(const QString& entry) {
     return entry.mid(TitleColumnWidth);
 }
+
+} // namespace catalogue

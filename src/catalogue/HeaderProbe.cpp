@@ -1,24 +1,27 @@
-#include "HeaderProbe.h"
+#include "catalogue/HeaderProbe.h"
 
-#include "AnsiText.h"
-#include "ImageFile.h"
+#include "catalogue/AnsiText.h"
+#include "catalogue/ImageFile.h"
 
 #include <QFile>
 
-#include <cstring>
+#include <algorithm>
+#include <fcntl.h>
+
+namespace catalogue {
 
 namespace {
 
-QString TitleOf(const ImageFile& image) {
+QString titleOf(const ImageFile& image) {
     char field[kTitleLength];
     if (image.read(kTitleOffset, field, kTitleLength) < kTitleLength)
         return {};
-    return TitleFromField(field, kTitleLength);
+    return titleFromField(field, kTitleLength);
 }
 
 // Bounded by the size the descriptor had when opened, so a file that keeps growing cannot
 // keep the scan going.
-QString ColorFlagOf(const ImageFile& image) {
+QString colorFlagOf(const ImageFile& image) {
     char chunk[4096];
     for (qint64 offset = kColorFlagOffset; offset < image.size();) {
         const qsizetype length = image.read(
@@ -38,53 +41,53 @@ QString ColorFlagOf(const ImageFile& image) {
     return kNoColorText;
 }
 
-QString SgbFlagOf(const ImageFile& image) {
+QString sgbFlagFromByte(unsigned char byte) {
+    if (byte == 0x03)
+        return kSgbText;
+    if (byte == 0x00)
+        return kNoSgbText;
+    return QString(ansiChar(byte));
+}
+
+QString sgbFlagOf(const ImageFile& image) {
     char byte = 0;
     if (image.read(kSgbFlagOffset, &byte, 1) < 1)
         return kNoSgbText;
-    return SgbFlagFromByte(static_cast<unsigned char>(byte));
+    return sgbFlagFromByte(static_cast<unsigned char>(byte));
 }
 
 } // namespace
 
-QString TitleFromField(const char* field, qsizetype length) {
+QString titleFromField(const char* field, qsizetype length) {
     // Sized for the whole field, then cut to the characters kept: one allocation per title.
     QString title(length, Qt::Uninitialized);
     QChar* end = title.data();
     for (qsizetype i = 0; i < length; ++i) {
         const auto byte = static_cast<unsigned char>(field[i]);
         if (byte != 0x00 && byte != 0x80)
-            *end++ = AnsiChar(byte);
+            *end++ = ansiChar(byte);
     }
     title.truncate(end - title.constData());
     return title;
 }
 
-QString SgbFlagFromByte(unsigned char byte) {
-    if (byte == 0x03)
-        return kSgbText;
-    if (byte == 0x00)
-        return kNoSgbText;
-    return QString(AnsiChar(byte));
-}
-
 QString ReadTitle(const QString& path) {
-    return TitleOf(ImageFile(QFile::encodeName(path)));
+    return titleOf(ImageFile(AT_FDCWD, QFile::encodeName(path).constData()));
 }
 
 QString ReadColorFlag(const QString& path) {
-    return ColorFlagOf(ImageFile(QFile::encodeName(path)));
+    return colorFlagOf(ImageFile(AT_FDCWD, QFile::encodeName(path).constData()));
 }
 
 QString ReadSgbFlag(const QString& path) {
-    return SgbFlagOf(ImageFile(QFile::encodeName(path)));
+    return sgbFlagOf(ImageFile(AT_FDCWD, QFile::encodeName(path).constData()));
 }
 
-std::optional<QString> ReadTitleAt(int folderFd, const char* name, bool knownRegular) {
+std::optional<QString> readTitleAt(int folderFd, const char* name, bool knownRegular) {
     const ImageFile image(folderFd, name, knownRegular);
     switch (image.status()) {
     case ImageFile::Status::Image:
-        return TitleOf(image);
+        return titleOf(image);
     case ImageFile::Status::Unreadable:
         return QString();
     case ImageFile::Status::NotImage:
@@ -92,3 +95,5 @@ std::optional<QString> ReadTitleAt(int folderFd, const char* name, bool knownReg
     }
     return std::nullopt;
 }
+
+} // namespace catalogue

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-class ImageFile;
+namespace catalogue {
 
 // The cartridge header fields the launcher reads, and its own rules for them.
 inline constexpr qint64 kTitleOffset = 0x134;
@@ -30,10 +30,11 @@ QString ReadColorFlag(const QString& path);
 // that cannot be opened or ends before that byte gives "GB".
 QString ReadSgbFlag(const QString& path);
 
-// Rules on bytes already read, shared by the probes above.
-QString TitleFromField(const char* field, qsizetype length);
-QString SgbFlagFromByte(unsigned char byte);
+// The title rule on a field already read.
+QString titleFromField(const char* field, qsizetype length);
 
 // The title of a name inside an open folder, for the listing; nullopt when the name is not
 // a regular file (or no longer exists), an empty title when it cannot be read.
-std::optional<QString> ReadTitleAt(int folderFd, const char* name, bool knownRegular);
+std::optional<QString> readTitleAt(int folderFd, const char* name, bool knownRegular);
+
+} // namespace catalogue

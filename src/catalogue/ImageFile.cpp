@@ -1,24 +1,13 @@
-#include "ImageFile.h"
+#include "catalogue/ImageFile.h"
 
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-ImageFile::ImageFile(const QByteArray& path) {
-    open(AT_FDCWD, path.constData(), false);
-}
+namespace catalogue {
 
 ImageFile::ImageFile(int folderFd, const char* name, bool knownRegular) {
-    open(folderFd, name, knownRegular);
-}
-
-ImageFile::~ImageFile() {
-    if (fd_ >= 0)
-        ::close(fd_);
-}
-
-void ImageFile::open(int folderFd, const char* name, bool knownRegular) {
     struct stat info;
     if (!knownRegular && (fstatat(folderFd, name, &info, 0) != 0 || !S_ISREG(info.st_mode)))
         return;
@@ -35,6 +24,11 @@ void ImageFile::open(int folderFd, const char* name, bool knownRegular) {
     status_ = Status::Image;
 }
 
+ImageFile::~ImageFile() {
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
 qsizetype ImageFile::read(qint64 offset, char* buffer, qsizetype length) const {
     if (status_ != Status::Image)
         return 0;
@@ -49,3 +43,5 @@ qsizetype ImageFile::read(qint64 offset, char* buffer, qsizetype length) const {
     }
     return done;
 }
+
+} // namespace catalogue

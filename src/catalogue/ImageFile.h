@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QByteArray>
 #include <QtGlobal>
+
+namespace catalogue {
 
 // A cartridge image opened for reading raw bytes, closed when the object goes.
 // Only a regular file counts as an image: the type and size are those of the opened
@@ -11,11 +12,10 @@ class ImageFile {
 public:
     enum class Status { Image, NotImage, Unreadable };
 
-    // Opens a path.
-    explicit ImageFile(const QByteArray& path);
-    // Opens a name inside an open folder. knownRegular: the listing already saw a regular
-    // file, so the look before opening (which keeps devices behind links closed) is skipped.
-    ImageFile(int folderFd, const char* name, bool knownRegular);
+    // Opens a name inside an open folder (AT_FDCWD: a path). knownRegular: the listing
+    // already saw a regular file, so the look before opening (which keeps devices behind
+    // links closed) is skipped.
+    ImageFile(int folderFd, const char* name, bool knownRegular = false);
     ~ImageFile();
     ImageFile(const ImageFile&) = delete;
     ImageFile& operator=(const ImageFile&) = delete;
@@ -28,9 +28,9 @@ public:
     qsizetype read(qint64 offset, char* buffer, qsizetype length) const;
 
 private:
-    void open(int folderFd, const char* name, bool knownRegular);
-
     int fd_ = -1;
     qint64 size_ = 0;
     Status status_ = Status::NotImage;
 };
+
+} // namespace catalogue

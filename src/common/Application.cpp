@@ -1,26 +1,26 @@
-#include "Application.h"
+#include "common/Application.h"
 
 #include "Version.h"
+
+namespace common {
 
 QString ApplicationTitle() {
     return QStringLiteral(TEBRIX_TITLE);
 }
 
-QString ApplicationVersion() {
+QString applicationVersion() {
     return QStringLiteral("%1.%2.%3")
         .arg(TEBRIX_VERSION_MAJOR)
         .arg(TEBRIX_VERSION_MINOR)
         .arg(TEBRIX_VERSION_PATCH);
 }
 
-QString MakerHomePage() {
+QString makerHomePage() {
     return QStringLiteral(TEBRIX_HOMEPAGE);
 }
 
-QString MakerEmail() {
+QString makerEmail() {
     return QStringLiteral(TEBRIX_EMAIL);
 }
 
-QString PathInFolder(const QString& folder, const QString& fileName) {
-    return folder + QLatin1Char('/') + fileName;
-}
+} // namespace common

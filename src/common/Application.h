@@ -2,16 +2,17 @@
 
 #include <QString>
 
+namespace common {
+
 // The application's title: names the settings store, the documentation file and every
 // message box.
 QString ApplicationTitle();
 
 // "major.minor.revision", as the build set it.
-QString ApplicationVersion();
+QString applicationVersion();
 
 // The maker's addresses, as the build set them.
-QString MakerHomePage();
-QString MakerEmail();
+QString makerHomePage();
+QString makerEmail();
 
-// A file in a folder: folder, separator, name.
-QString PathInFolder(const QString& folder, const QString& fileName);
+} // namespace common

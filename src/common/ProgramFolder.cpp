@@ -1,13 +1,15 @@
-#include "ProgramFolder.h"
+#include "common/ProgramFolder.h"
 
 #include <QByteArray>
 #include <QStringDecoder>
 
 #include <unistd.h>
 
+namespace common {
+
 namespace {
 
-QByteArray ExecutablePath() {
+QByteArray executablePath() {
     QByteArray buffer(256, Qt::Uninitialized);
     for (;;) {
         const ssize_t length = readlink("/proc/self/exe", buffer.data(), buffer.size());
@@ -19,7 +21,7 @@ QByteArray ExecutablePath() {
     }
 }
 
-QByteArray FolderOf(const QByteArray& path) {
+QByteArray folderOf(const QByteArray& path) {
     const qsizetype slash = path.lastIndexOf('/');
     if (slash < 0)
         return QByteArrayLiteral(".");
@@ -28,8 +30,8 @@ QByteArray FolderOf(const QByteArray& path) {
 
 } // namespace
 
-QString ResolveProgramFolder() {
-    const QByteArray folder = FolderOf(ExecutablePath());
+QString resolveProgramFolder() {
+    const QByteArray folder = folderOf(executablePath());
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = utf8(folder);
     if (!utf8.hasError())
@@ -38,3 +40,9 @@ QString ResolveProgramFolder() {
         return QStringLiteral(".");
     return text;
 }
+
+QString pathInFolder(const QString& folder, const QString& fileName) {
+    return folder + QLatin1Char('/') + fileName;
+}
+
+} // namespace common

@@ -1,13 +1,15 @@
 #pragma once
 
-#include "Messages.h"
-#include "OptionSettings.h"
+#include "launch/Messages.h"
+#include "settings/OptionSettings.h"
 
 #include <QStringList>
 
+namespace launch {
+
 // What a launch reads from the main window at the moment of the press.
 struct LaunchRequest {
-    OptionValues options;
+    settings::OptionValues options;
     QString selectedEntry; // empty when nothing is selected
     QString programFolder;
 };
@@ -19,6 +21,4 @@ struct LaunchRequest {
 void Launch(Qt::MouseButton button, const LaunchRequest& request, QSettings& store,
             const ShowMessage& showMessage);
 
-// Starts a program with its arguments as a new process, never through a shell, and does
-// not wait for it. Gives the message to show when it cannot be started, or an empty string.
-QString StartDetached(const QStringList& words);
+} // namespace launch

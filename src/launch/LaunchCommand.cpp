@@ -1,6 +1,8 @@
-#include "LaunchCommand.h"
+#include "launch/LaunchCommand.h"
 
 #include <QProcess>
+
+namespace launch {
 
 namespace {
 
@@ -17,14 +19,17 @@ QStringList LaunchCommand::words() const {
     return program + QProcess::splitCommand(imagePath + switches);
 }
 
-LaunchCommand BuildLaunchCommand(const OptionValues& options, const QString& imagePath) {
+LaunchCommand buildLaunchCommand(const settings::OptionValues& options, const QString& imagePath) {
     LaunchCommand command;
-    command.commandWord =
-        options.AltCmdCheck == kChecked ? options.AltCmdText + QLatin1Char(' ') : kEmulatorWord;
+    command.commandWord = options.AltCmdCheck == settings::kChecked
+                              ? options.AltCmdText + QLatin1Char(' ')
+                              : kEmulatorWord;
     command.imagePath = imagePath;
-    if (options.EnableCGBCheck == kChecked)
+    if (options.EnableCGBCheck == settings::kChecked)
         command.switches += kColorSwitch;
-    if (options.NoCRCCheck == kChecked)
+    if (options.NoCRCCheck == settings::kChecked)
         command.switches += kNoCrcSwitch;
     return command;
 }
+
+} // namespace launch

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "OptionSettings.h"
+#include "settings/OptionSettings.h"
 
 #include <QStringList>
+
+namespace launch {
 
 // The command line of one launch, in its four pieces.
 struct LaunchCommand {
@@ -21,4 +23,6 @@ struct LaunchCommand {
 };
 
 // Only the value 1 switches a piece on.
-LaunchCommand BuildLaunchCommand(const OptionValues& options, const QString& imagePath);
+LaunchCommand buildLaunchCommand(const settings::OptionValues& options, const QString& imagePath);
+
+} // namespace launch

@@ -4,6 +4,8 @@
 
 #include <functional>
 
+namespace launch {
+
 // Shows a modal message (OK only, the application title as caption) and returns when the
 // user has dismissed it. The windows supply the real box; tests record the text.
 using ShowMessage = std::function<void(const QString& text)>;
@@ -15,6 +17,8 @@ inline const QString kNoGameSelectedText =
 inline const QString kEmptyCommandText =
     QStringLiteral("Nothing could be started: the command before the game is empty.");
 
-inline QString CouldNotStartText(const QString& program) {
+inline QString couldNotStartText(const QString& program) {
     return QStringLiteral("Could not start \"%1\".").arg(program);
 }
+
+} // namespace launch

@@ -1,18 +1,20 @@
-#include "ShortName.h"
+#include "launch/ShortName.h"
 
 #include <QFileInfo>
 
+namespace launch {
+
 namespace {
 
-bool NeedsQuotes(const QString& word) {
+bool needsQuotes(const QString& word) {
     return std::any_of(word.begin(), word.end(),
                        [](QChar c) { return c.isSpace() || c == QLatin1Char('"'); });
 }
 
 } // namespace
 
-QString CommandLineWord(const QString& word) {
-    if (!NeedsQuotes(word))
+QString commandLineWord(const QString& word) {
+    if (!needsQuotes(word))
         return word;
     QString quoted = word;
     quoted.replace(QLatin1Char('"'), QLatin1String(R"(""")"));
@@ -21,7 +23,9 @@ QString CommandLineWord(const QString& word) {
 
 QString ShortName(const QString& path, const ShowMessage& showMessage) {
     if (QFileInfo::exists(path))
-        return CommandLineWord(path);
+        return commandLineWord(path);
     showMessage(kShortNameErrorText);
     return {};
 }
+
+} // namespace launch

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "Messages.h"
+#include "launch/Messages.h"
 
 #include <QString>
+
+namespace launch {
 
 // Linux has no short (8.3) names. What a short name gave the command line, a path that is
 // one word however it is spelled, the stand-in gives by quoting: a path that exists comes
@@ -12,4 +14,6 @@ QString ShortName(const QString& path, const ShowMessage& showMessage);
 
 // A word in a command line: unchanged when it holds no white space and no double quote,
 // else in double quotes with each double quote written as three.
-QString CommandLineWord(const QString& word);
+QString commandLineWord(const QString& word);
+
+} // namespace launch

@@ -1,6 +1,8 @@
-#include "OptionSettings.h"
+#include "settings/OptionSettings.h"
 
-#include "Application.h"
+#include "common/Application.h"
+
+namespace settings {
 
 namespace {
 
@@ -20,58 +22,37 @@ constexpr CheckKey kCheckKeys[] = {
 };
 const QString kAltCmdTextKey = QStringLiteral("AltCmdText");
 
-QString KeyOf(const QString& name) {
+QString keyOf(const QString& name) {
     return kSection + name;
+}
+
+int checkValueFromText(const QString& text) {
+    bool isNumber = false;
+    const int value = text.toInt(&isNumber);
+    return isNumber && value >= kClear && value <= kGreyed ? value : kClear;
 }
 
 } // namespace
 
-std::unique_ptr<QSettings> OpenOptionStore() {
+std::unique_ptr<QSettings> openOptionStore() {
     return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
-                                       ApplicationTitle(), ApplicationTitle());
+                                       common::ApplicationTitle(), common::ApplicationTitle());
 }
 
 OptionValues LoadOptions(QSettings& store) {
     OptionValues values;
     for (const CheckKey& key : kCheckKeys)
         values.*key.value =
-            CheckValueFromText(store.value(KeyOf(QLatin1String(key.name)), "0").toString());
-    values.AltCmdText = store.value(KeyOf(kAltCmdTextKey), kDefaultAltCmdText).toString();
+            checkValueFromText(store.value(keyOf(QLatin1String(key.name)), "0").toString());
+    values.AltCmdText = store.value(keyOf(kAltCmdTextKey), kDefaultAltCmdText).toString();
     return values;
 }
 
 void SaveOptions(QSettings& store, const OptionValues& values) {
     for (const CheckKey& key : kCheckKeys)
-        store.setValue(KeyOf(QLatin1String(key.name)), QString::number(values.*key.value));
-    store.setValue(KeyOf(kAltCmdTextKey), values.AltCmdText);
+        store.setValue(keyOf(QLatin1String(key.name)), QString::number(values.*key.value));
+    store.setValue(keyOf(kAltCmdTextKey), values.AltCmdText);
     store.sync();
 }
 
-int CheckValueFromText(const QString& text) {
-    bool isNumber = false;
-    const int value = text.toInt(&isNumber);
-    return isNumber && value >= kClear && value <= kGreyed ? value : kClear;
-}
-
-Qt::CheckState CheckStateFromValue(int value) {
-    switch (value) {
-    case kChecked:
-        return Qt::Checked;
-    case kGreyed:
-        return Qt::PartiallyChecked;
-    default:
-        return Qt::Unchecked;
-    }
-}
-
-int CheckValueFromState(Qt::CheckState state) {
-    switch (state) {
-    case Qt::Checked:
-        return kChecked;
-    case Qt::PartiallyChecked:
-        return kGreyed;
-    case Qt::Unchecked:
-        break;
-    }
-    return kClear;
-}
+} // namespace settings

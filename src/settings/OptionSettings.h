@@ -5,6 +5,8 @@
 
 #include <memory>
 
+namespace settings {
+
 inline const QString kDefaultAltCmdText = QStringLiteral("SNESKey ZAMP /a");
 
 // A check box's value as the store keeps it: 0 clear, 1 checked, 2 greyed.
@@ -23,7 +25,7 @@ struct OptionValues {
 
 // The user's store: application Tebrix, section "Options". On Linux the file is
 // $XDG_CONFIG_HOME/Tebrix/Tebrix.conf (~/.config/Tebrix/Tebrix.conf by default).
-std::unique_ptr<QSettings> OpenOptionStore();
+std::unique_ptr<QSettings> openOptionStore();
 
 // A missing key gives its default; a key that holds an empty text stays empty. A check-box
 // text that is not an integer from 0 to 2 gives a clear box.
@@ -33,8 +35,4 @@ OptionValues LoadOptions(QSettings& store);
 // write are not reported.
 void SaveOptions(QSettings& store, const OptionValues& values);
 
-int CheckValueFromText(const QString& text);
-
-// The store's numbering and Qt's differ (Qt::Checked is 2, Qt::PartiallyChecked 1).
-Qt::CheckState CheckStateFromValue(int value);
-int CheckValueFromState(Qt::CheckState state);
+} // namespace settings

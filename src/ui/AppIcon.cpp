@@ -1,8 +1,10 @@
-#include "AppIcon.h"
+#include "ui/AppIcon.h"
+
+namespace ui {
 
 namespace {
 
-QIcon PictureIcon(const QString& resource) {
+QIcon pictureIcon(const QString& resource) {
     QIcon icon(resource);
     // SVG drawing comes from a plugin. An icon that cannot draw would still make buttons
     // keep room for a blank picture, so it is dropped instead.
@@ -11,10 +13,12 @@ QIcon PictureIcon(const QString& resource) {
 
 } // namespace
 
-QIcon ApplicationIcon() {
-    return PictureIcon(QStringLiteral(":/tebrix.svg"));
+QIcon applicationIcon() {
+    return pictureIcon(QStringLiteral(":/tebrix.svg"));
 }
 
-QIcon BrowserIcon() {
-    return PictureIcon(QStringLiteral(":/browser.svg"));
+QIcon browserIcon() {
+    return pictureIcon(QStringLiteral(":/browser.svg"));
 }
+
+} // namespace ui

@@ -2,7 +2,11 @@
 
 #include <QIcon>
 
+namespace ui {
+
 // The pictures drawn for Tebrix and built into the program. Each comes back empty where
 // the SVG icon engine is missing, so the windows then show their captions alone.
-QIcon ApplicationIcon();
-QIcon BrowserIcon();
+QIcon applicationIcon();
+QIcon browserIcon();
+
+} // namespace ui

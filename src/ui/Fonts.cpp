@@ -1,6 +1,8 @@
-#include "Fonts.h"
+#include "ui/Fonts.h"
 
 #include <QWidget>
+
+namespace ui {
 
 namespace {
 
@@ -12,7 +14,7 @@ constexpr qreal kShrinkStep = 0.2;
 
 } // namespace
 
-QFont TahomaFont(qreal pointSize, bool bold) {
+QFont tahomaFont(qreal pointSize, bool bold) {
     QFont font;
     font.setFamilies(kSansFaces);
     font.setStyleHint(QFont::SansSerif);
@@ -21,7 +23,7 @@ QFont TahomaFont(qreal pointSize, bool bold) {
     return font;
 }
 
-QFont CourierFont(qreal pointSize) {
+QFont courierFont(qreal pointSize) {
     QFont font(QStringLiteral("Courier"));
     font.setStyleHint(QFont::TypeWriter);
     font.setFixedPitch(true);
@@ -29,7 +31,7 @@ QFont CourierFont(qreal pointSize) {
     return font;
 }
 
-void ShrinkFontToFit(QWidget* control) {
+void shrinkFontToFit(QWidget* control) {
     QFont font = control->font();
     while (control->sizeHint().width() > control->width() &&
            font.pointSizeF() - kShrinkStep >= kSmallestPoints) {
@@ -37,3 +39,5 @@ void ShrinkFontToFit(QWidget* control) {
         control->setFont(font);
     }
 }
+
+} // namespace ui

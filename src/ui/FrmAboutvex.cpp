@@ -1,15 +1,18 @@
-#include "FrmAboutvex.h"
+#include "ui/FrmAboutvex.h"
 
-#include "AppIcon.h"
-#include "Application.h"
-#include "Fonts.h"
-#include "Twips.h"
+#include "common/Application.h"
+#include "common/ProgramFolder.h"
+#include "ui/AppIcon.h"
+#include "ui/Fonts.h"
+#include "ui/Twips.h"
 
 #include <QDesktopServices>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
 #include <QUrl>
+
+namespace ui {
 
 namespace {
 
@@ -23,10 +26,10 @@ constexpr int kClientHeight = 2412;
 // A quarter inch: leaves the caption room under the picture.
 constexpr int kPictureTwips = 360;
 
-void Dress(QWidget* control, const char* name, const TwipsRect& place, const QFont& font) {
+void dress(QWidget* control, const char* name, const TwipsRect& place, const QFont& font) {
     control->setObjectName(QLatin1String(name));
     control->setFont(font);
-    PlaceInTwips(control, place);
+    placeInTwips(control, place);
 }
 
 } // namespace
@@ -34,48 +37,49 @@ void Dress(QWidget* control, const char* name, const TwipsRect& place, const QFo
 FrmAboutvex::FrmAboutvex(const QString& programFolder, QWidget* owner)
     : QDialog(owner, kWindowFlags), programFolder_(programFolder) {
     setWindowTitle(tr("About..."));
-    setWindowIcon(ApplicationIcon());
+    setWindowIcon(applicationIcon());
     setModal(true);
-    FixClientSizeInTwips(this, kClientWidth, kClientHeight);
+    fixClientSizeInTwips(this, kClientWidth, kClientHeight);
 
-    AddPictureButton();
-    AddButton("Command4", tr("Send e-mail"), {720, 960, 1572, 252}, TahomaFont(kSmallPoints),
+    addPictureButton();
+    addButton("Command4", tr("Send e-mail"), {720, 960, 1572, 252}, tahomaFont(kSmallPoints),
               &FrmAboutvex::Command4_Click);
-    versionLine_ = AddLabel("Label1", QString(), {120, 1320, 2772, 252});
-    AddLabel("Label2", QStringLiteral("© 2026 vexwerk"), {120, 1560, 2772, 252});
-    const QFont bigBold = TahomaFont(kButtonPoints, true);
-    AddButton("Command2", tr("Doc"), {120, 1920, 852, 372}, bigBold, &FrmAboutvex::Command2_Click);
-    AddButton("Command1", tr("Ok"), {2040, 1920, 852, 372}, bigBold, &FrmAboutvex::Command1_Click);
+    versionLine_ = addLabel("Label1", QString(), {120, 1320, 2772, 252});
+    addLabel("Label2", QStringLiteral("© 2026 vexwerk"), {120, 1560, 2772, 252});
+    const QFont bigBold = tahomaFont(kButtonPoints, true);
+    addButton("Command2", tr("Doc"), {120, 1920, 852, 372}, bigBold, &FrmAboutvex::Command2_Click);
+    addButton("Command1", tr("Ok"), {2040, 1920, 852, 372}, bigBold, &FrmAboutvex::Command1_Click);
     Form_Load();
 }
 
-void FrmAboutvex::AddPictureButton() {
+void FrmAboutvex::addPictureButton() {
     auto* button = new QToolButton(this);
-    Dress(button, "Command3", {720, 120, 1572, 732}, TahomaFont(kSmallPoints));
+    dress(button, "Command3", {720, 120, 1572, 732}, tahomaFont(kSmallPoints));
     button->setText(tr("vexwerk homepage"));
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    button->setIcon(BrowserIcon());
-    const int side = TwipsToPixels(kPictureTwips, logicalDpiX());
+    button->setIcon(browserIcon());
+    const int side = twipsToPixels(kPictureTwips, logicalDpiX());
     button->setIconSize(QSize(side, side));
     connect(button, &QToolButton::clicked, this, &FrmAboutvex::Command3_Click);
 }
 
-void FrmAboutvex::AddButton(const char* name, const QString& caption, const TwipsRect& place,
+void FrmAboutvex::addButton(const char* name, const QString& caption, const TwipsRect& place,
                             const QFont& font, void (FrmAboutvex::*handler)()) {
     auto* button = new QPushButton(caption, this);
-    Dress(button, name, place, font);
+    dress(button, name, place, font);
     connect(button, &QPushButton::clicked, this, handler);
 }
 
-QLabel* FrmAboutvex::AddLabel(const char* name, const QString& text, const TwipsRect& place) {
+QLabel* FrmAboutvex::addLabel(const char* name, const QString& text, const TwipsRect& place) {
     auto* label = new QLabel(text, this);
-    Dress(label, name, place, TahomaFont(kSmallPoints, true));
+    dress(label, name, place, tahomaFont(kSmallPoints, true));
     label->setAlignment(Qt::AlignCenter);
     return label;
 }
 
 void FrmAboutvex::Form_Load() {
-    versionLine_->setText(ApplicationTitle() + QStringLiteral(" v") + ApplicationVersion());
+    versionLine_->setText(common::ApplicationTitle() + QStringLiteral(" v") +
+                          common::applicationVersion());
 }
 
 void FrmAboutvex::Command1_Click() {
@@ -83,22 +87,26 @@ void FrmAboutvex::Command1_Click() {
 }
 
 void FrmAboutvex::Command2_Click() {
-    const QString guide = PathInFolder(programFolder_, ApplicationTitle() + QStringLiteral(".txt"));
-    OpenAndClose(QUrl::fromLocalFile(guide));
+    const QString guide =
+        common::pathInFolder(programFolder_, common::ApplicationTitle() + QStringLiteral(".txt"));
+    openAndClose(QUrl::fromLocalFile(guide));
 }
 
 void FrmAboutvex::Command3_Click() {
-    OpenAndClose(QUrl(MakerHomePage()));
+    openAndClose(QUrl(common::makerHomePage()));
 }
 
 void FrmAboutvex::Command4_Click() {
-    OpenAndClose(QUrl(QStringLiteral("mailto:") + MakerEmail() + QStringLiteral("?Subject=") +
-                      ApplicationTitle() + QStringLiteral(" program")));
+    openAndClose(QUrl(QStringLiteral("mailto:") + common::makerEmail() +
+                      QStringLiteral("?Subject=") + common::ApplicationTitle() +
+                      QStringLiteral(" program")));
 }
 
-void FrmAboutvex::OpenAndClose(const QUrl& url) {
+void FrmAboutvex::openAndClose(const QUrl& url) {
     // The desktop tells the user itself when nothing can open the address; the box has
     // nothing to add and goes away either way.
     QDesktopServices::openUrl(url);
     close();
 }
+
+} // namespace ui

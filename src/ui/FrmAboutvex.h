@@ -6,6 +6,9 @@
 class QFont;
 class QLabel;
 class QUrl;
+
+namespace ui {
+
 struct TwipsRect;
 
 // The About box: the version, the maker's home page and e-mail, and the user guide.
@@ -24,12 +27,14 @@ public slots:
     void Command4_Click();
 
 private:
-    void AddPictureButton();
-    void AddButton(const char* name, const QString& caption, const TwipsRect& place,
+    void addPictureButton();
+    void addButton(const char* name, const QString& caption, const TwipsRect& place,
                    const QFont& font, void (FrmAboutvex::*handler)());
-    QLabel* AddLabel(const char* name, const QString& text, const TwipsRect& place);
-    void OpenAndClose(const QUrl& url);
+    QLabel* addLabel(const char* name, const QString& text, const TwipsRect& place);
+    void openAndClose(const QUrl& url);
 
     QString programFolder_;
     QLabel* versionLine_ = nullptr;
 };
+
+} // namespace ui

@@ -1,6 +1,8 @@
-#include "GameListView.h"
+#include "ui/GameListView.h"
 
 #include <QMouseEvent>
+
+namespace ui {
 
 GameListView::GameListView(QWidget* parent) : QListView(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -23,3 +25,5 @@ void GameListView::mouseDoubleClickEvent(QMouseEvent* event) {
     else
         emit mouseDown(event->button());
 }
+
+} // namespace ui

@@ -2,6 +2,8 @@
 
 #include <QListView>
 
+namespace ui {
+
 // The game list. It reports every mouse press with its button; only the left button
 // selects, so a right press (a rescan) or a middle press leaves the selection alone.
 class GameListView : public QListView {
@@ -17,3 +19,5 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 };
+
+} // namespace ui

@@ -1,18 +1,19 @@
-#include "MainForm.h"
+#include "ui/MainForm.h"
 
-#include "AppIcon.h"
-#include "Application.h"
-#include "Fonts.h"
-#include "FrmAboutvex.h"
-#include "GameEntry.h"
-#include "GameList.h"
-#include "GameListView.h"
-#include "HeaderProbe.h"
-#include "Launch.h"
-#include "MessageBox.h"
-#include "PlayButton.h"
-#include "StatusPanels.h"
-#include "Twips.h"
+#include "catalogue/GameEntry.h"
+#include "catalogue/GameList.h"
+#include "catalogue/HeaderProbe.h"
+#include "common/ProgramFolder.h"
+#include "launch/Launch.h"
+#include "ui/AppIcon.h"
+#include "ui/CheckStates.h"
+#include "ui/Fonts.h"
+#include "ui/FrmAboutvex.h"
+#include "ui/GameListView.h"
+#include "ui/MessageBox.h"
+#include "ui/PlayButton.h"
+#include "ui/StatusPanels.h"
+#include "ui/Twips.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -22,10 +23,12 @@
 #include <QScreen>
 #include <QStringListModel>
 
+namespace ui {
+
 namespace {
 
 template <typename Control>
-Control* Named(Control* control, const char* objectName, const QFont& font) {
+Control* named(Control* control, const char* objectName, const QFont& font) {
     control->setObjectName(QLatin1String(objectName));
     control->setFont(font);
     return control;
@@ -39,7 +42,7 @@ MainForm::MainForm(const QString& programFolder, QWidget* parent)
       programFolder_(programFolder), games_(new QStringListModel(this)) {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("vexwerk's Tebrix"));
-    setWindowIcon(ApplicationIcon());
+    setWindowIcon(applicationIcon());
     createControls();
     placeControls();
     connectHandlers();
@@ -47,44 +50,44 @@ MainForm::MainForm(const QString& programFolder, QWidget* parent)
 }
 
 void MainForm::createControls() {
-    const QFont small = TahomaFont(kSmallPoints);
-    const QFont bold = TahomaFont(kButtonPoints, true);
+    const QFont small = tahomaFont(kSmallPoints);
+    const QFont bold = tahomaFont(kButtonPoints, true);
     setFont(small);
-    Frame1 = Named(new QGroupBox(QStringLiteral("Games"), this), "Frame1", small);
-    List1 = Named(new GameListView(Frame1), "List1", CourierFont(kListPoints));
+    Frame1 = named(new QGroupBox(QStringLiteral("Games"), this), "Frame1", small);
+    List1 = named(new GameListView(Frame1), "List1", courierFont(kListPoints));
     List1->setModel(games_);
     List1->setAccessibleName(QStringLiteral("Games"));
-    Frame2 = Named(new QGroupBox(QStringLiteral("Options"), this), "Frame2", small);
-    NoCRCCheck = Named(new QCheckBox(QStringLiteral("Disable crc"), Frame2), "NoCRCCheck", small);
-    EnableCGBCheck = Named(new QCheckBox(QStringLiteral("Enable Color GameBoy"), Frame2),
+    Frame2 = named(new QGroupBox(QStringLiteral("Options"), this), "Frame2", small);
+    NoCRCCheck = named(new QCheckBox(QStringLiteral("Disable crc"), Frame2), "NoCRCCheck", small);
+    EnableCGBCheck = named(new QCheckBox(QStringLiteral("Enable Color GameBoy"), Frame2),
                            "EnableCGBCheck", small);
-    AutoCGBCheck = Named(new QCheckBox(QStringLiteral("Use CGB only where applicable"), this),
+    AutoCGBCheck = named(new QCheckBox(QStringLiteral("Use CGB only where applicable"), this),
                          "AutoCGBCheck", small);
     AutoCGBCheck->setEnabled(false);
-    AltCmdCheck = Named(new QCheckBox(QStringLiteral("Use other:"), this), "AltCmdCheck", small);
-    AltCmdText = Named(new QLineEdit(QStringLiteral("Text1"), this), "AltCmdText", small);
+    AltCmdCheck = named(new QCheckBox(QStringLiteral("Use other:"), this), "AltCmdCheck", small);
+    AltCmdText = named(new QLineEdit(QStringLiteral("Text1"), this), "AltCmdText", small);
     AltCmdText->setAccessibleName(QStringLiteral("Other command"));
-    Command1 = Named(new QPushButton(QStringLiteral("?"), this), "Command1", bold);
+    Command1 = named(new QPushButton(QStringLiteral("?"), this), "Command1", bold);
     Command1->setAccessibleName(QStringLiteral("About"));
-    Command2 = Named(new PlayButton(QStringLiteral("Play"), this), "Command2", bold);
-    StatusBar1 = Named(new StatusPanels(this), "StatusBar1", small);
+    Command2 = named(new PlayButton(QStringLiteral("Play"), this), "Command2", bold);
+    StatusBar1 = named(new StatusPanels(this), "StatusBar1", small);
 }
 
 void MainForm::placeControls() {
-    FixClientSizeInTwips(this, 5172, 4944);
-    PlaceInTwips(Frame1, {120, 120, 2412, 4452});
-    PlaceInTwips(List1, {120, 240, 2172, 4080});
-    PlaceInTwips(Frame2, {2640, 120, 2412, 852});
-    PlaceInTwips(NoCRCCheck, {120, 240, 1932, 252});
-    PlaceInTwips(EnableCGBCheck, {120, 480, 1932, 252});
-    PlaceInTwips(AutoCGBCheck, {2640, 1080, 2412, 252});
-    PlaceInTwips(AltCmdCheck, {2640, 1440, 972, 252});
-    PlaceInTwips(AltCmdText, {2640, 1680, 2412, 288});
-    PlaceInTwips(Command1, {2640, 4200, 372, 372});
-    PlaceInTwips(Command2, {3120, 4200, 1932, 372});
-    PlaceInTwips(StatusBar1, {0, 4692, 5172, 252});
+    fixClientSizeInTwips(this, 5172, 4944);
+    placeInTwips(Frame1, {120, 120, 2412, 4452});
+    placeInTwips(List1, {120, 240, 2172, 4080});
+    placeInTwips(Frame2, {2640, 120, 2412, 852});
+    placeInTwips(NoCRCCheck, {120, 240, 1932, 252});
+    placeInTwips(EnableCGBCheck, {120, 480, 1932, 252});
+    placeInTwips(AutoCGBCheck, {2640, 1080, 2412, 252});
+    placeInTwips(AltCmdCheck, {2640, 1440, 972, 252});
+    placeInTwips(AltCmdText, {2640, 1680, 2412, 288});
+    placeInTwips(Command1, {2640, 4200, 372, 372});
+    placeInTwips(Command2, {3120, 4200, 1932, 372});
+    placeInTwips(StatusBar1, {0, 4692, 5172, 252});
     for (QWidget* captioned : {NoCRCCheck, EnableCGBCheck, AutoCGBCheck, AltCmdCheck})
-        ShrinkFontToFit(captioned);
+        shrinkFontToFit(captioned);
     if (const QScreen* screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());
 }
@@ -101,28 +104,28 @@ void MainForm::connectHandlers() {
 }
 
 void MainForm::Form_Load() {
-    RefreshGameList();
+    rescanGameList();
     if (games_->rowCount() > 0)
         List1->setCurrentIndex(games_->index(0));
     else
         games_->setStringList({kPlaceholder});
-    LoadOptions();
+    showStoredOptions();
 }
 
 void MainForm::List1_Click() {
-    const QString fileName = FileNameOf(SelectedEntry());
-    const QString path = PathInFolder(programFolder_, fileName);
-    StatusBar1->showGame(fileName, ReadSgbFlag(path) == kSgbText,
-                         ReadColorFlag(path) == kColorText);
+    const QString fileName = catalogue::FileNameOf(selectedEntry());
+    const QString path = common::pathInFolder(programFolder_, fileName);
+    StatusBar1->showGame(fileName, catalogue::ReadSgbFlag(path) == catalogue::kSgbText,
+                         catalogue::ReadColorFlag(path) == catalogue::kColorText);
 }
 
 void MainForm::List1_DblClick() {
-    Launch(Qt::LeftButton);
+    launchSelected(Qt::LeftButton);
 }
 
 void MainForm::List1_MouseDown(Qt::MouseButton button) {
     if (button == Qt::RightButton)
-        RefreshGameList();
+        rescanGameList();
 }
 
 void MainForm::Command1_Click() {
@@ -131,44 +134,46 @@ void MainForm::Command1_Click() {
 }
 
 void MainForm::Command2_MouseDown(Qt::MouseButton button) {
-    Launch(button);
+    launchSelected(button);
 }
 
-void MainForm::RefreshGameList() {
+void MainForm::rescanGameList() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const auto restoreCursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
-    ::RefreshGameList(*games_, programFolder_);
+    catalogue::RefreshGameList(*games_, programFolder_);
 }
 
-void MainForm::LoadOptions() {
-    ShowOptions(::LoadOptions(*OpenOptionStore()));
+void MainForm::showStoredOptions() {
+    showOptions(settings::LoadOptions(*settings::openOptionStore()));
 }
 
-void MainForm::Launch(Qt::MouseButton button) {
-    const auto store = OpenOptionStore();
-    ::Launch(button, LaunchRequest{CurrentOptions(), SelectedEntry(), programFolder_}, *store,
-             [this](const QString& text) { ShowTebrixMessage(this, text); });
+void MainForm::launchSelected(Qt::MouseButton button) {
+    const auto store = settings::openOptionStore();
+    launch::Launch(button, launch::LaunchRequest{currentOptions(), selectedEntry(), programFolder_},
+                   *store, [this](const QString& text) { showMessageBox(this, text); });
 }
 
-OptionValues MainForm::CurrentOptions() const {
-    return OptionValues{
-        CheckValueFromState(AutoCGBCheck->checkState()),
-        CheckValueFromState(EnableCGBCheck->checkState()),
-        CheckValueFromState(NoCRCCheck->checkState()),
-        CheckValueFromState(AltCmdCheck->checkState()),
+settings::OptionValues MainForm::currentOptions() const {
+    return settings::OptionValues{
+        checkValueFromState(AutoCGBCheck->checkState()),
+        checkValueFromState(EnableCGBCheck->checkState()),
+        checkValueFromState(NoCRCCheck->checkState()),
+        checkValueFromState(AltCmdCheck->checkState()),
         AltCmdText->text(),
     };
 }
 
-void MainForm::ShowOptions(const OptionValues& values) {
-    AutoCGBCheck->setCheckState(CheckStateFromValue(values.AutoCGBCheck));
-    EnableCGBCheck->setCheckState(CheckStateFromValue(values.EnableCGBCheck));
-    NoCRCCheck->setCheckState(CheckStateFromValue(values.NoCRCCheck));
-    AltCmdCheck->setCheckState(CheckStateFromValue(values.AltCmdCheck));
+void MainForm::showOptions(const settings::OptionValues& values) {
+    AutoCGBCheck->setCheckState(checkStateFromValue(values.AutoCGBCheck));
+    EnableCGBCheck->setCheckState(checkStateFromValue(values.EnableCGBCheck));
+    NoCRCCheck->setCheckState(checkStateFromValue(values.NoCRCCheck));
+    AltCmdCheck->setCheckState(checkStateFromValue(values.AltCmdCheck));
     AltCmdText->setText(values.AltCmdText);
 }
 
-QString MainForm::SelectedEntry() const {
+QString MainForm::selectedEntry() const {
     const QModelIndexList selected = List1->selectionModel()->selectedIndexes();
     return selected.isEmpty() ? QString() : selected.first().data().toString();
 }
+
+} // namespace ui

@@ -1,17 +1,20 @@
 #pragma once
 
-#include "OptionSettings.h"
+#include "settings/OptionSettings.h"
 
 #include <QWidget>
 
-class GameListView;
-class PlayButton;
-class StatusPanels;
 class QCheckBox;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
 class QStringListModel;
+
+namespace ui {
+
+class GameListView;
+class PlayButton;
+class StatusPanels;
 
 // The launcher's main window: the game list, the options, Play and "?", and the status
 // bar. Its load handler does all start-up work; each handler is one user action.
@@ -36,15 +39,15 @@ private:
     void placeControls();
     void connectHandlers();
 
-    void RefreshGameList();
-    void LoadOptions();
-    void Launch(Qt::MouseButton button);
+    void rescanGameList();
+    void showStoredOptions();
+    void launchSelected(Qt::MouseButton button);
 
     // The one place the option controls meet the option values.
-    OptionValues CurrentOptions() const;
-    void ShowOptions(const OptionValues& values);
+    settings::OptionValues currentOptions() const;
+    void showOptions(const settings::OptionValues& values);
 
-    QString SelectedEntry() const;
+    QString selectedEntry() const;
 
     QString programFolder_;
     QStringListModel* games_;
@@ -60,3 +63,5 @@ private:
     PlayButton* Command2;
     StatusPanels* StatusBar1;
 };
+
+} // namespace ui

@@ -1,11 +1,15 @@
-#include "MessageBox.h"
+#include "ui/MessageBox.h"
 
-#include "Application.h"
+#include "common/Application.h"
 
 #include <QMessageBox>
 
-void ShowTebrixMessage(QWidget* parent, const QString& text) {
-    QMessageBox box(QMessageBox::NoIcon, ApplicationTitle(), text, QMessageBox::Ok, parent);
+namespace ui {
+
+void showMessageBox(QWidget* parent, const QString& text) {
+    QMessageBox box(QMessageBox::NoIcon, common::ApplicationTitle(), text, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }
+
+} // namespace ui

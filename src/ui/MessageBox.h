@@ -4,5 +4,9 @@
 
 class QWidget;
 
+namespace ui {
+
 // A modal message with an OK button only and the application title as caption.
-void ShowTebrixMessage(QWidget* parent, const QString& text);
+void showMessageBox(QWidget* parent, const QString& text);
+
+} // namespace ui

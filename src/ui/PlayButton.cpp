@@ -1,6 +1,8 @@
-#include "PlayButton.h"
+#include "ui/PlayButton.h"
 
 #include <QMouseEvent>
+
+namespace ui {
 
 PlayButton::PlayButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {
     setAutoDefault(false);
@@ -10,3 +12,5 @@ void PlayButton::mousePressEvent(QMouseEvent* event) {
     setFocus(Qt::MouseFocusReason);
     emit mouseDown(event->button());
 }
+
+} // namespace ui

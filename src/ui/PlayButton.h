@@ -2,6 +2,8 @@
 
 #include <QPushButton>
 
+namespace ui {
+
 // The Play button acts on the press of any mouse button and never on the keyboard: it
 // reports presses and nothing reads its clicked() signal.
 class PlayButton : public QPushButton {
@@ -18,3 +20,5 @@ protected:
     // release and leave the button drawn down.
     void mousePressEvent(QMouseEvent* event) override;
 };
+
+} // namespace ui

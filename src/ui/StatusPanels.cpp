@@ -1,13 +1,15 @@
-#include "StatusPanels.h"
+#include "ui/StatusPanels.h"
 
-#include "Fonts.h"
-#include "Twips.h"
+#include "ui/Fonts.h"
+#include "ui/Twips.h"
 
 #include <QLabel>
 
+namespace ui {
+
 StatusPanels::StatusPanels(QWidget* parent) : QStatusBar(parent) {
     setSizeGripEnabled(false);
-    setFont(TahomaFont(kSmallPoints));
+    setFont(tahomaFont(kSmallPoints));
     fileName_ = addPanel(QStringLiteral("FileNamePanel"), QString(), 4150);
     sgb_ = addPanel(QStringLiteral("SgbPanel"), QStringLiteral("SGB"), 500);
     cgb_ = addPanel(QStringLiteral("CgbPanel"), QStringLiteral("CGB"), 500);
@@ -20,7 +22,7 @@ QLabel* StatusPanels::addPanel(const QString& objectName, const QString& text, i
     auto* panel = new QLabel(text, this);
     panel->setObjectName(objectName);
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    panel->setFixedWidth(TwipsToPixels(widthInTwips, logicalDpiX()));
+    panel->setFixedWidth(twipsToPixels(widthInTwips, logicalDpiX()));
     addWidget(panel);
     return panel;
 }
@@ -30,3 +32,5 @@ void StatusPanels::showGame(const QString& fileName, bool sgb, bool cgb) {
     sgb_->setEnabled(sgb);
     fileName_->setText(fileName);
 }
+
+} // namespace ui

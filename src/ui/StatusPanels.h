@@ -4,6 +4,8 @@
 
 class QLabel;
 
+namespace ui {
+
 // The status bar's three panels: the selected game's file name, then "SGB" and "CGB",
 // each drawn greyed (disabled, as assistive technology reads it too) when the game does
 // not declare that support. Both are off until a game is selected.
@@ -22,3 +24,5 @@ private:
     QLabel* sgb_;
     QLabel* cgb_;
 };
+
+} // namespace ui

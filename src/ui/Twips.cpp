@@ -1,27 +1,31 @@
-#include "Twips.h"
+#include "ui/Twips.h"
 
 #include <QWidget>
 
 #include <cmath>
 
-int TwipsToPixels(int twips, qreal dotsPerInch) {
+namespace ui {
+
+int twipsToPixels(int twips, qreal dotsPerInch) {
     return int(std::lround(twips * dotsPerInch / kTwipsPerInch));
 }
 
-QRect ToPixels(const TwipsRect& rect, qreal dotsPerInch) {
+QRect toPixels(const TwipsRect& rect, qreal dotsPerInch) {
     // Right and bottom edges are converted too, so neighbours that touch in twips still
     // touch in pixels.
-    const int left = TwipsToPixels(rect.left, dotsPerInch);
-    const int top = TwipsToPixels(rect.top, dotsPerInch);
-    return QRect(QPoint(left, top), QPoint(TwipsToPixels(rect.left + rect.width, dotsPerInch) - 1,
-                                           TwipsToPixels(rect.top + rect.height, dotsPerInch) - 1));
+    const int left = twipsToPixels(rect.left, dotsPerInch);
+    const int top = twipsToPixels(rect.top, dotsPerInch);
+    return QRect(QPoint(left, top), QPoint(twipsToPixels(rect.left + rect.width, dotsPerInch) - 1,
+                                           twipsToPixels(rect.top + rect.height, dotsPerInch) - 1));
 }
 
-void PlaceInTwips(QWidget* widget, const TwipsRect& rect) {
-    widget->setGeometry(ToPixels(rect, widget->logicalDpiX()));
+void placeInTwips(QWidget* widget, const TwipsRect& rect) {
+    widget->setGeometry(toPixels(rect, widget->logicalDpiX()));
 }
 
-void FixClientSizeInTwips(QWidget* window, int width, int height) {
+void fixClientSizeInTwips(QWidget* window, int width, int height) {
     const qreal dpi = window->logicalDpiX();
-    window->setFixedSize(TwipsToPixels(width, dpi), TwipsToPixels(height, dpi));
+    window->setFixedSize(twipsToPixels(width, dpi), twipsToPixels(height, dpi));
 }
+
+} // namespace ui

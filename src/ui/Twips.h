@@ -4,10 +4,12 @@
 
 class QWidget;
 
+namespace ui {
+
 // Layouts are given in twips: 1440 to the inch, so 15 to a pixel at 96 DPI.
 inline constexpr int kTwipsPerInch = 1440;
 
-int TwipsToPixels(int twips, qreal dotsPerInch);
+int twipsToPixels(int twips, qreal dotsPerInch);
 
 // A rectangle given as left, top, width and height in twips.
 struct TwipsRect {
@@ -17,10 +19,12 @@ struct TwipsRect {
     int height;
 };
 
-QRect ToPixels(const TwipsRect& rect, qreal dotsPerInch);
+QRect toPixels(const TwipsRect& rect, qreal dotsPerInch);
 
 // Places a widget in its parent at the screen's logical DPI.
-void PlaceInTwips(QWidget* widget, const TwipsRect& rect);
+void placeInTwips(QWidget* widget, const TwipsRect& rect);
 
 // Fixes a window's client area at the screen's logical DPI.
-void FixClientSizeInTwips(QWidget* window, int width, int height);
+void fixClientSizeInTwips(QWidget* window, int width, int height);
+
+} // namespace ui

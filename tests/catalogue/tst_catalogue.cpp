@@ -1,7 +1,8 @@
 #include "CartridgeImages.h"
-#include "GameEntry.h"
-#include "GameList.h"
-#include "HeaderProbe.h"
+#include "catalogue/GameEntry.h"
+#include "catalogue/GameList.h"
+#include "catalogue/GameSort.h"
+#include "catalogue/HeaderProbe.h"
 
 #include <QProcess>
 #include <QRandomGenerator>
@@ -15,6 +16,8 @@
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+
+using namespace catalogue;
 
 namespace {
 
@@ -178,8 +181,8 @@ void CatalogueTest::fifoSwappedInAfterListing() {
     QCOMPARE(mkfifo(QFile::encodeName(dir().filePath(name)).constData(), 0600), 0);
     const int folderFd = open(QFile::encodeName(dir().path()).constData(), O_RDONLY | O_DIRECTORY);
     QVERIFY(folderFd >= 0);
-    QCOMPARE(ReadTitleAt(folderFd, name.constData(), true), std::nullopt);
-    QCOMPARE(ReadTitleAt(folderFd, "removed-since.gb", true), std::nullopt);
+    QCOMPARE(readTitleAt(folderFd, name.constData(), true), std::nullopt);
+    QCOMPARE(readTitleAt(folderFd, "removed-since.gb", true), std::nullopt);
     close(folderFd);
 }
 
@@ -221,7 +224,7 @@ void CatalogueTest::entryLayout() {
     QFETCH(QString, title);
     QFETCH(QString, fileName);
     QFETCH(QString, entry);
-    QCOMPARE(MakeGameEntry(title, fileName), entry);
+    QCOMPARE(makeGameEntry(title, fileName), entry);
     QCOMPARE(FileNameOf(entry), fileName);
 }
 
@@ -247,7 +250,7 @@ void CatalogueTest::listsOnlyMatchingImagesInOrder() {
         Entry("BETA", "upper.GBC"), Entry("TWIN", "Twin-a.cgb"), Entry("TWIN", "twin-b.GB"),
         Entry("ZULU", "a.gb"),
     };
-    QCOMPARE(GameEntries(dir().path()), expected);
+    QCOMPARE(gameEntries(dir().path()), expected);
 }
 
 void CatalogueTest::badInputsLeaveGoodImagesListed() {
@@ -298,7 +301,7 @@ void CatalogueTest::badInputsLeaveGoodImagesListed() {
                        : QStringList{Bracketed("empty.gb"),    Bracketed("locked.gb"),
                                      Bracketed("short.gb"),    Entry("GOOD", "good.gb"),
                                      Entry("HUGE", "huge.gb"), Entry("LINKED", "link.gb")};
-    QCOMPARE(GameEntries(dir().path()), expected);
+    QCOMPARE(gameEntries(dir().path()), expected);
 }
 
 void CatalogueTest::refreshReplacesWholeList() {
@@ -324,14 +327,14 @@ void CatalogueTest::sortOrderIsTheFoldedOrder() {
         QString title;
         for (int length = random.bounded(1, 6); length > 0; --length)
             title += pieces.at(random.bounded(pieces.size()));
-        entries.append(MakeGameEntry(title, title + ".gb"));
+        entries.append(makeGameEntry(title, title + ".gb"));
     }
     QStringList expected = entries;
     std::sort(expected.begin(), expected.end(), [](const QString& a, const QString& b) {
         const int folded = a.toCaseFolded().compare(b.toCaseFolded());
         return folded != 0 ? folded < 0 : a < b;
     });
-    SortGameEntries(entries);
+    sortGameEntries(entries);
     QCOMPARE(entries, expected);
 }
 

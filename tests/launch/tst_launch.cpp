@@ -1,14 +1,19 @@
 #include "CartridgeImages.h"
-#include "GameEntry.h"
 #include "Isolation.h"
-#include "Launch.h"
-#include "LaunchCommand.h"
-#include "ShortName.h"
 #include "StandInEmulator.h"
+#include "catalogue/GameEntry.h"
+#include "launch/Launch.h"
+#include "launch/LaunchCommand.h"
+#include "launch/ShortName.h"
+#include "settings/OptionSettings.h"
 
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTest>
+
+using namespace catalogue;
+using namespace settings;
+using namespace launch;
 
 Q_DECLARE_METATYPE(OptionValues)
 
@@ -87,11 +92,11 @@ void LaunchTest::init() {
 
 QString LaunchTest::addImage(const QString& fileName) {
     WriteImage(QDir(folder_->path()), fileName, ImageBytes().title("GAME").bytes());
-    return MakeGameEntry("GAME", fileName);
+    return makeGameEntry("GAME", fileName);
 }
 
 void LaunchTest::launch(Qt::MouseButton button, const OptionValues& options, const QString& entry) {
-    const auto store = OpenOptionStore();
+    const auto store = openOptionStore();
     Launch(button, LaunchRequest{options, entry, folder_->path()}, *store,
            [this](const QString& text) { messages_.append(text); });
 }
@@ -122,7 +127,7 @@ void LaunchTest::commandLine_data() {
         << Options(0, 0, 1, "") << path << " /games/PUZZLE.GB" << QStringList{};
     QTest::newRow("failed conversion")
         << Options(1, 0) << QString() << "ZAMP  -cgb" << QStringList{"ZAMP", "-cgb"};
-    QTest::newRow("quoted path") << Options(1, 0) << CommandLineWord("/my games/a.gb")
+    QTest::newRow("quoted path") << Options(1, 0) << commandLineWord("/my games/a.gb")
                                  << "ZAMP \"/my games/a.gb\" -cgb"
                                  << QStringList{"ZAMP", "/my games/a.gb", "-cgb"};
 }
@@ -132,7 +137,7 @@ void LaunchTest::commandLine() {
     QFETCH(QString, imagePath);
     QFETCH(QString, text);
     QFETCH(QStringList, words);
-    const LaunchCommand command = BuildLaunchCommand(options, imagePath);
+    const LaunchCommand command = buildLaunchCommand(options, imagePath);
     QCOMPARE(command.text(), text);
     QCOMPARE(command.words(), words);
 }
@@ -140,7 +145,7 @@ void LaunchTest::commandLine() {
 void LaunchTest::commandLineWordSplitsBackUnchanged() {
     QFETCH(QString, fileName);
     const QString path = "/some folder/" + fileName;
-    const QString line = "ZAMP " + CommandLineWord(path) + " -cgb";
+    const QString line = "ZAMP " + commandLineWord(path) + " -cgb";
     QCOMPARE(QProcess::splitCommand(line), QStringList({"ZAMP", path, "-cgb"}));
 }
 
@@ -154,7 +159,7 @@ void LaunchTest::randomWordsSplitBackUnchanged() {
         for (int i = 0; i < length; ++i)
             word += alphabet.at(random.bounded(alphabet.size()));
         const QStringList words =
-            QProcess::splitCommand("x " + CommandLineWord(word) + " " + CommandLineWord(word));
+            QProcess::splitCommand("x " + commandLineWord(word) + " " + commandLineWord(word));
         QVERIFY2(words == QStringList({"x", word, word}), qPrintable(word));
     }
 }
@@ -198,7 +203,7 @@ void LaunchTest::otherButtonsShowTheLineAndStartNothing() {
     launch(button, options, entry);
 
     QCOMPARE(messages_, QStringList{"ZAMP \"" + folder_->path() + "/my game.gb\" -cgb"});
-    QCOMPARE(LoadOptions(*OpenOptionStore()), options);
+    QCOMPARE(LoadOptions(*openOptionStore()), options);
     QTest::qWait(300);
     QVERIFY(!emulator_->started());
 }
@@ -218,13 +223,13 @@ void LaunchTest::noGameSelected() {
     launch(button, options, entry);
 
     QCOMPARE(messages_, QStringList{kNoGameSelectedText});
-    QCOMPARE(LoadOptions(*OpenOptionStore()), options);
+    QCOMPARE(LoadOptions(*openOptionStore()), options);
     QTest::qWait(300);
     QVERIFY(!emulator_->started());
 }
 
 void LaunchTest::renamedImageGoesOnWithoutAPath() {
-    launch(Qt::LeftButton, Options(1, 0), MakeGameEntry("GAME", "renamed since.gb"));
+    launch(Qt::LeftButton, Options(1, 0), makeGameEntry("GAME", "renamed since.gb"));
     QCOMPARE(messages_, QStringList{kShortNameErrorText});
     QVERIFY(emulator_->waitForStart());
     QCOMPARE(emulator_->arguments(), QByteArrayList{"-cgb"});
@@ -233,7 +238,7 @@ void LaunchTest::renamedImageGoesOnWithoutAPath() {
 void LaunchTest::otherCommandRunsAsTyped() {
     const QString tool = emulator_->install("other tool");
     const QString entry = addImage("a b.gb");
-    launch(Qt::LeftButton, Options(0, 1, 1, CommandLineWord(tool) + " ZAMP /a"), entry);
+    launch(Qt::LeftButton, Options(0, 1, 1, commandLineWord(tool) + " ZAMP /a"), entry);
 
     QVERIFY(emulator_->waitForStart());
     const QByteArray path = QFile::encodeName(folder_->path() + "/a b.gb");
@@ -244,13 +249,13 @@ void LaunchTest::startFailuresAreShown_data() {
     QTest::addColumn<OptionValues>("options");
     QTest::addColumn<bool>("imageFolderAsPath");
     QTest::addColumn<QString>("message");
-    QTest::newRow("ZAMP not on PATH") << Options(0, 0) << true << CouldNotStartText("ZAMP");
+    QTest::newRow("ZAMP not on PATH") << Options(0, 0) << true << couldNotStartText("ZAMP");
     QTest::newRow("ZAMP not on the usual PATH")
-        << Options(0, 0) << false << CouldNotStartText("ZAMP");
+        << Options(0, 0) << false << couldNotStartText("ZAMP");
     QTest::newRow("other program missing")
-        << Options(0, 0, 1, "no-such-program /a") << false << CouldNotStartText("no-such-program");
+        << Options(0, 0, 1, "no-such-program /a") << false << couldNotStartText("no-such-program");
     QTest::newRow("other program not executable")
-        << Options(0, 0, 1, "/etc/hostname") << false << CouldNotStartText("/etc/hostname");
+        << Options(0, 0, 1, "/etc/hostname") << false << couldNotStartText("/etc/hostname");
     QTest::newRow("other command empty") << Options(0, 0, 1, "") << false << kEmptyCommandText;
     QTest::newRow("other command blank") << Options(0, 0, 1, " \t ") << false << kEmptyCommandText;
 }

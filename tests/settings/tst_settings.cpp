@@ -1,14 +1,16 @@
 #include "Isolation.h"
-#include "OptionSettings.h"
+#include "settings/OptionSettings.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTest>
 
+using namespace settings;
+
 namespace {
 
 QString StoreFile() {
-    return OpenOptionStore()->fileName();
+    return openOptionStore()->fileName();
 }
 
 void WriteStoreFile(const QByteArray& content) {
@@ -19,7 +21,7 @@ void WriteStoreFile(const QByteArray& content) {
 }
 
 OptionValues Loaded() {
-    return LoadOptions(*OpenOptionStore());
+    return LoadOptions(*openOptionStore());
 }
 
 OptionValues Values(int autoCgb, int cgb, int noCrc, int altCmd, const QString& text) {
@@ -45,8 +47,6 @@ private slots:
     void storedTextsUseTheDesignNumbering();
     void storedTexts_data();
     void storedTexts();
-    void checkStateMapping_data();
-    void checkStateMapping();
     void damagedStoreGivesDefaults_data();
     void damagedStoreGivesDefaults();
     void unreadableStoreGivesDefaults();
@@ -74,12 +74,12 @@ void SettingsTest::roundTrip_data() {
 
 void SettingsTest::roundTrip() {
     QFETCH(OptionValues, values);
-    SaveOptions(*OpenOptionStore(), values);
+    SaveOptions(*openOptionStore(), values);
     QCOMPARE(Loaded(), values);
 }
 
 void SettingsTest::storedTextsUseTheDesignNumbering() {
-    SaveOptions(*OpenOptionStore(), Values(2, 1, 0, 1, " x "));
+    SaveOptions(*openOptionStore(), Values(2, 1, 0, 1, " x "));
     // What is on disk, not what Qt keeps in memory for the file.
     QFile file(StoreFile());
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -108,21 +108,6 @@ void SettingsTest::storedTexts() {
     WriteStoreFile("[Options]\nAutoCGBCheck=" + text + "\nEnableCGBCheck=" + text +
                    "\nNoCRCCheck=" + text + "\nAltCmdCheck=" + text + "\nAltCmdText=\n");
     QCOMPARE(Loaded(), Values(value, value, value, value, ""));
-}
-
-void SettingsTest::checkStateMapping_data() {
-    QTest::addColumn<int>("value");
-    QTest::addColumn<Qt::CheckState>("state");
-    QTest::newRow("clear") << 0 << Qt::Unchecked;
-    QTest::newRow("checked") << 1 << Qt::Checked;
-    QTest::newRow("greyed") << 2 << Qt::PartiallyChecked;
-}
-
-void SettingsTest::checkStateMapping() {
-    QFETCH(int, value);
-    QFETCH(Qt::CheckState, state);
-    QCOMPARE(CheckStateFromValue(value), state);
-    QCOMPARE(CheckValueFromState(state), value);
 }
 
 void SettingsTest::damagedStoreGivesDefaults_data() {
@@ -154,7 +139,7 @@ void SettingsTest::unwritableStoreIsNotFatal() {
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
 
-    auto store = OpenOptionStore();
+    auto store = openOptionStore();
     SaveOptions(*store, Values(1, 1, 1, 1, "lost"));
     QCOMPARE(store->status(), QSettings::AccessError);
     QVERIFY(QFileInfo(folder).isFile());

@@ -1,8 +1,8 @@
-#include "AppIcon.h"
-#include "Application.h"
-#include "FrmAboutvex.h"
-#include "Twips.h"
 #include "UiTests.h"
+#include "common/Application.h"
+#include "ui/AppIcon.h"
+#include "ui/FrmAboutvex.h"
+#include "ui/Twips.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -23,6 +23,9 @@
 
 #include <functional>
 #include <memory>
+
+using namespace common;
+using namespace ui;
 
 namespace {
 
@@ -133,7 +136,7 @@ private slots:
         QVERIFY(box.isModal());
 
         const qreal dpi = box.logicalDpiX();
-        const QSize client(TwipsToPixels(3012, dpi), TwipsToPixels(2412, dpi));
+        const QSize client(twipsToPixels(3012, dpi), twipsToPixels(2412, dpi));
         QCOMPARE(box.size(), client);
         QCOMPARE(box.minimumSize(), client);
         QCOMPARE(box.maximumSize(), client);
@@ -176,7 +179,7 @@ private slots:
         QVERIFY(control->metaObject()->inherits(type));
         QCOMPARE(control->property("text").toString(), caption);
         const TwipsRect place{twips.x(), twips.y(), twips.width(), twips.height()};
-        QCOMPARE(control->geometry(), ToPixels(place, control->logicalDpiX()));
+        QCOMPARE(control->geometry(), toPixels(place, control->logicalDpiX()));
         QCOMPARE(control->font().family(), QStringLiteral("Tahoma"));
         QCOMPARE(control->font().pointSizeF(), points);
         QCOMPARE(control->font().bold(), bold);
@@ -207,8 +210,8 @@ private slots:
     void pictures_data() {
         QTest::addColumn<QString>("resource");
         QTest::addColumn<QIcon>("icon");
-        QTest::newRow("application") << ":/tebrix.svg" << ApplicationIcon();
-        QTest::newRow("browser") << ":/browser.svg" << BrowserIcon();
+        QTest::newRow("application") << ":/tebrix.svg" << applicationIcon();
+        QTest::newRow("browser") << ":/browser.svg" << browserIcon();
     }
 
     void pictures() {
@@ -226,10 +229,10 @@ private slots:
     void boxShowsPictures() {
         SkipWithoutSvg();
         const FrmAboutvex box(folder_.path(), nullptr);
-        QCOMPARE(Picture(box.windowIcon()), Picture(ApplicationIcon()));
+        QCOMPARE(Picture(box.windowIcon()), Picture(applicationIcon()));
         const QToolButton* homepage = Find<QToolButton>(box, "Command3");
         QVERIFY(homepage);
-        QCOMPARE(Picture(homepage->icon()), Picture(BrowserIcon()));
+        QCOMPARE(Picture(homepage->icon()), Picture(browserIcon()));
     }
 
     void closes_data() {
@@ -238,10 +241,10 @@ private slots:
         QTest::addColumn<QList<QUrl>>("opened");
 
         const QUrl guide = QUrl::fromLocalFile(folder_.filePath(QStringLiteral("Tebrix.txt")));
-        const QUrl mail(QStringLiteral("mailto:%1?Subject=Tebrix%20program").arg(MakerEmail()));
+        const QUrl mail(QStringLiteral("mailto:%1?Subject=Tebrix%20program").arg(makerEmail()));
         QTest::newRow("doc") << "Command2" << true << QList<QUrl>{guide};
         QTest::newRow("doc, guide missing") << "Command2" << false << QList<QUrl>{guide};
-        QTest::newRow("homepage") << "Command3" << true << QList<QUrl>{QUrl(MakerHomePage())};
+        QTest::newRow("homepage") << "Command3" << true << QList<QUrl>{QUrl(makerHomePage())};
         QTest::newRow("e-mail") << "Command4" << true << QList<QUrl>{mail};
         QTest::newRow("ok") << "Command1" << true << QList<QUrl>{};
         QTest::newRow("frame") << "frame" << true << QList<QUrl>{};

@@ -1,11 +1,12 @@
 #include "CartridgeImages.h"
-#include "GameEntry.h"
-#include "Launch.h"
-#include "MainForm.h"
 #include "ModalWatcher.h"
 #include "StandInEmulator.h"
-#include "Twips.h"
 #include "UiTests.h"
+#include "catalogue/GameEntry.h"
+#include "launch/Launch.h"
+#include "settings/OptionSettings.h"
+#include "ui/MainForm.h"
+#include "ui/Twips.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -18,6 +19,11 @@
 #include <QStringListModel>
 #include <QTest>
 
+using namespace catalogue;
+using namespace settings;
+using namespace launch;
+using namespace ui;
+
 namespace {
 
 struct Status {
@@ -28,7 +34,7 @@ struct Status {
 };
 
 QString Entry(const QString& title, const QString& fileName) {
-    return MakeGameEntry(title, fileName);
+    return makeGameEntry(title, fileName);
 }
 
 } // namespace
@@ -98,7 +104,7 @@ private:
 };
 
 void TestMainForm::init() {
-    OpenOptionStore()->clear();
+    openOptionStore()->clear();
     folder_ = std::make_unique<QTemporaryDir>();
     emulator_.reset();
     emulator_ = std::make_unique<StandInEmulator>();
@@ -251,7 +257,7 @@ void TestMainForm::doubleClickStartsTheGame() {
     QVERIFY(emulator_->waitForStart());
     const QByteArray path = QFile::encodeName(folder_->path() + "/zulu game.gbc");
     QCOMPARE(emulator_->arguments(), QByteArrayList({path, "-cgb"}));
-    QCOMPARE(LoadOptions(*OpenOptionStore()).EnableCGBCheck, 1);
+    QCOMPARE(LoadOptions(*openOptionStore()).EnableCGBCheck, 1);
 }
 
 void TestMainForm::playButtons_data() {
@@ -283,7 +289,7 @@ void TestMainForm::playButtons() {
         QTest::qWait(300);
         QVERIFY(!emulator_->started());
     }
-    QCOMPARE(LoadOptions(*OpenOptionStore()).NoCRCCheck, 1);
+    QCOMPARE(LoadOptions(*openOptionStore()).NoCRCCheck, 1);
 }
 
 void TestMainForm::keyboardNeverPlays() {
@@ -297,7 +303,7 @@ void TestMainForm::keyboardNeverPlays() {
     QTest::qWait(300);
     QVERIFY(!emulator_->started());
     QCOMPARE(watcher.seen.size(), 0);
-    QCOMPARE(OpenOptionStore()->allKeys(), QStringList());
+    QCOMPARE(openOptionStore()->allKeys(), QStringList());
 }
 
 void TestMainForm::renamedImageShowsTheWarningThenStarts() {
@@ -335,7 +341,7 @@ void TestMainForm::optionsAreStoredOnlyByPlay() {
 }
 
 void TestMainForm::storedOptionsAreShownAtStartUp() {
-    SaveOptions(*OpenOptionStore(), OptionValues{2, 1, 0, 2, ""});
+    SaveOptions(*openOptionStore(), OptionValues{2, 1, 0, 2, ""});
     openForm();
     QCOMPARE(control<QCheckBox>("AutoCGBCheck")->checkState(), Qt::PartiallyChecked);
     QVERIFY(!control<QCheckBox>("AutoCGBCheck")->isEnabled());
@@ -355,7 +361,7 @@ void TestMainForm::windowFrame() {
     const qreal dpi = form_->logicalDpiX();
     if (qEnvironmentVariableIsSet("QT_FONT_DPI"))
         QCOMPARE(dpi, qEnvironmentVariableIntValue("QT_FONT_DPI"));
-    const QSize client(TwipsToPixels(5172, dpi), TwipsToPixels(4944, dpi));
+    const QSize client(twipsToPixels(5172, dpi), twipsToPixels(4944, dpi));
     QCOMPARE(form_->size(), client);
     QCOMPARE(form_->minimumSize(), client);
     QCOMPARE(form_->maximumSize(), client);
@@ -393,7 +399,7 @@ void TestMainForm::controlGeometry() {
     QVERIFY(widget);
     QCOMPARE(widget->parentWidget()->objectName(), container);
     QCOMPARE(widget->geometry(),
-             ToPixels({twips.x(), twips.y(), twips.width(), twips.height()}, form_->logicalDpiX()));
+             toPixels({twips.x(), twips.y(), twips.width(), twips.height()}, form_->logicalDpiX()));
     if (const auto* box = qobject_cast<const QGroupBox*>(widget))
         QCOMPARE(box->title(), caption);
     if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
@@ -412,8 +418,8 @@ void TestMainForm::twipsConversion_data() {
 void TestMainForm::twipsConversion() {
     QFETCH(qreal, dpi);
     QFETCH(QRect, expected);
-    QCOMPARE(ToPixels({3120, 4200, 1932, 372}, dpi), expected);
-    QCOMPARE(TwipsToPixels(1440, dpi), qRound(dpi));
+    QCOMPARE(toPixels({3120, 4200, 1932, 372}, dpi), expected);
+    QCOMPARE(twipsToPixels(1440, dpi), qRound(dpi));
 }
 
 void TestMainForm::noCaptionIsCutOff() {
@@ -438,7 +444,7 @@ void TestMainForm::aboutBoxIsModalAndOwned() {
     const ModalWatcher watcher;
     control<QPushButton>("Command1")->click();
     QCOMPARE(watcher.seen.size(), 1);
-    QCOMPARE(watcher.seen.first().className, "FrmAboutvex");
+    QCOMPARE(watcher.seen.first().className, "ui::FrmAboutvex");
     QCOMPARE(watcher.seen.first().owner, form_.get());
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
 }

@@ -1,8 +1,12 @@
-#include "AnsiText.h"
+#include "catalogue/AnsiText.h"
+
+namespace catalogue {
 
 namespace {
 
 // Windows-1252 at 0x80 to 0x9F; every other byte is the Latin-1 character of its value.
+// A table of our own: Qt 6 carries no single-byte code pages without ICU, and this one
+// must hold for every byte exactly.
 constexpr char16_t kHighControlRange[32] = {
     0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
@@ -11,8 +15,10 @@ constexpr char16_t kHighControlRange[32] = {
 
 } // namespace
 
-QChar AnsiChar(unsigned char byte) {
+QChar ansiChar(unsigned char byte) {
     if (byte >= 0x80 && byte <= 0x9F)
         return QChar(kHighControlRange[byte - 0x80]);
     return QChar(byte);
 }
+
+} // namespace catalogue

@@ -1,13 +1,15 @@
 // The made-up images must show the launcher every case they were made for, or trying it
 // by hand on them proves nothing.
-#include "GameEntry.h"
-#include "GameList.h"
-#include "HeaderProbe.h"
+#include "catalogue/GameEntry.h"
+#include "catalogue/GameList.h"
+#include "catalogue/HeaderProbe.h"
 
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+using namespace catalogue;
 
 namespace {
 
@@ -46,18 +48,18 @@ void SampleImagesTest::init() {
 
 void SampleImagesTest::listedByTitleInOrder() {
     const QStringList expected = {
-        MakeGameEntry(QString(), "Blank Label.gb"),
-        MakeGameEntry("MOSS KNIGHT", "Moss Knight.GB"),
-        MakeGameEntry(QStringLiteral("NEON BURROW\u00C0"), "Neon Burrow.cgb"),
-        MakeGameEntry("PIXEL ORCHARD", "Pixel Orchard.gbc"),
-        MakeGameEntry("TINY COMET", "Tiny Comet (second press).GB"),
-        MakeGameEntry("TINY COMET", "Tiny Comet.gb"),
+        makeGameEntry(QString(), "Blank Label.gb"),
+        makeGameEntry("MOSS KNIGHT", "Moss Knight.GB"),
+        makeGameEntry(QStringLiteral("NEON BURROW\u00C0"), "Neon Burrow.cgb"),
+        makeGameEntry("PIXEL ORCHARD", "Pixel Orchard.gbc"),
+        makeGameEntry("TINY COMET", "Tiny Comet (second press).GB"),
+        makeGameEntry("TINY COMET", "Tiny Comet.gb"),
     };
-    QCOMPARE(GameEntries(folder()), expected);
+    QCOMPARE(gameEntries(folder()), expected);
 }
 
 void SampleImagesTest::eachImageIsFullSize() {
-    for (const QString& entry : GameEntries(folder()))
+    for (const QString& entry : gameEntries(folder()))
         QCOMPARE(QFileInfo(QDir(folder()).filePath(FileNameOf(entry))).size(), 32 * 1024);
 }
 
@@ -89,9 +91,9 @@ void SampleImagesTest::headerFlags() {
 }
 
 void SampleImagesTest::rewritingGivesTheSameImages() {
-    const QStringList before = GameEntries(folder());
+    const QStringList before = gameEntries(folder());
     QCOMPARE(RunSampleImages({folder()}), 0);
-    QCOMPARE(GameEntries(folder()), before);
+    QCOMPARE(gameEntries(folder()), before);
 }
 
 void SampleImagesTest::needsExactlyOneFolder() {

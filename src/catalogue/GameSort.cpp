@@ -1,0 +1,49 @@
+#include "catalogue/GameSort.h"
+
+#include <algorithm>
+
+namespace catalogue {
+
+namespace {
+
+char16_t foldAscii(char16_t c) {
+    return c >= u'A' && c <= u'Z' ? char16_t(c - u'A' + u'a') : c;
+}
+
+// Qt's comparison ignoring case from position i on, started at a whole character.
+int compareFoldedByQt(QStringView a, QStringView b, qsizetype i) {
+    if (i > 0 && a[i - 1].isHighSurrogate())
+        --i; // the texts differ in the second half of a character
+    return a.sliced(i).compare(b.sliced(i), Qt::CaseInsensitive);
+}
+
+// Compares as the case-folded texts would compare, without making folded copies (at 100,000
+// entries they took more time than the sort itself and as much memory as the list). Qt folds
+// one character at a time and never changes a text's length, so equal stretches are skipped
+// whole, ASCII letters are folded here, and any other difference is left to Qt's comparison
+// ignoring case, which folds the same way.
+int compareFolded(QStringView a, QStringView b) {
+    const qsizetype common = std::min(a.size(), b.size());
+    for (qsizetype i = 0;; ++i) {
+        i = std::mismatch(a.begin() + i, a.begin() + common, b.begin() + i).first - a.begin();
+        if (i == common)
+            return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+        const char16_t x = a[i].unicode();
+        const char16_t y = b[i].unicode();
+        if ((x | y) >= 0x80)
+            return compareFoldedByQt(a, b, i);
+        if (foldAscii(x) != foldAscii(y))
+            return foldAscii(x) < foldAscii(y) ? -1 : 1;
+    }
+}
+
+} // namespace
+
+void sortGameEntries(QStringList& entries) {
+    std::sort(entries.begin(), entries.end(), [](const QString& a, const QString& b) {
+        const int folded = compareFolded(a, b);
+        return folded != 0 ? folded < 0 : a < b;
+    });
+}
+
+} // namespace catalogue

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QStringList>
+
+namespace catalogue {
+
+// Sorts game entries into list order: ascending by the whole entry ignoring letter case
+// (so by title, then by file name), the exact text breaking ties.
+void sortGameEntries(QStringList& entries);
+
+} // namespace catalogue
