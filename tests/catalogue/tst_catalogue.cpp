@@ -54,14 +54,27 @@ private slots:
     void listsOnlyMatchingImagesInOrder();
     void badInputsLeaveGoodImagesListed();
     void refreshReplacesWholeList();
+    void sortCases_data();
+    void sortCases();
     void sortOrderIsTheFoldedOrder();
     void programFolderIsTheExecutablesFolder_data();
     void programFolderIsTheExecutablesFolder();
 
 private:
     QDir dir() const { return QDir(folder_->path()); }
+    void addNamesThatAreNoImages() const;
     std::unique_ptr<QTemporaryDir> folder_;
 };
+
+// Image names on things that are no images: reading any of them must neither block nor
+// read without end, and none is listed.
+void CatalogueTest::addNamesThatAreNoImages() const {
+    QVERIFY(dir().mkdir("folder.gb"));
+    QCOMPARE(mkfifo(QFile::encodeName(dir().filePath("fifo.gb")).constData(), 0600), 0);
+    QVERIFY(QFile::link("/dev/zero", dir().filePath("zero.gb")));
+    QVERIFY(QFile::link("/dev/urandom", dir().filePath("random.gb")));
+    QVERIFY(QFile::link(dir().filePath("nowhere"), dir().filePath("broken.gb")));
+}
 
 void CatalogueTest::headerRules_data() {
     QTest::addColumn<QByteArray>("image");
@@ -69,65 +82,24 @@ void CatalogueTest::headerRules_data() {
     QTest::addColumn<QString>("colour");
     QTest::addColumn<QString>("sgb");
 
-    QTest::newRow("letters then zeros") << ImageBytes().title("PUZZLE").bytes() << "PUZZLE"
-                                        << "NoCGB"
-                                        << "GB";
-    QTest::newRow("all zeros") << ImageBytes().bytes() << ""
-                               << "NoCGB"
-                               << "GB";
-    QTest::newRow("zero between letters is dropped, not an end")
-        << ImageBytes().title(QByteArray("AB\0CD", 5)).bytes() << "ABCD"
-        << "NoCGB"
-        << "GB";
-    QTest::newRow("0x80 inside the title is dropped") << ImageBytes()
-                                                             .title("AB\x80"
-                                                                    "CD")
-                                                             .bytes()
-                                                      << "ABCD"
-                                                      << "NoCGB"
-                                                      << "GB";
-    QTest::newRow("15 letters and colour flag 0x80")
-        << ImageBytes().title("FIFTEEN_LETTERS").at(0x143, 0x80).bytes() << "FIFTEEN_LETTERS"
-        << "CGB"
-        << "GB";
-    QTest::newRow("0xC0 ends the title, the scan runs on to 0x146")
-        << ImageBytes().title("GAME").at(0x143, 0xC0).at(0x144, "01").at(0x146, 0x00).bytes()
-        << QString("GAME") + QChar(0xC0) << "NoCGB"
-        << "GB";
-    QTest::newRow("0xC0 then a later 0x80 wins")
-        << ImageBytes().title("GAME").at(0x143, 0xC0).at(0x144, "01").at(0x146, 0x80).bytes()
-        << QString("GAME") + QChar(0xC0) << "CGB" << QString(QChar(0x20AC));
-    QTest::newRow("16 letters then 0x00")
-        << ImageBytes().title("SIXTEEN_LETTERS!").bytes() << "SIXTEEN_LETTERS!"
-        << "NoCGB"
-        << "GB";
-    QTest::newRow("Super Game Boy")
-        << ImageBytes().title("SGBGAME").at(0x146, 0x03).bytes() << "SGBGAME"
-        << "NoCGB"
-        << "SGB";
-    QTest::newRow("other SGB byte is its character") << ImageBytes().at(0x146, 0x01).bytes() << ""
-                                                     << "NoCGB" << QString(QChar(0x01));
-    QTest::newRow("Windows-1252 letters")
-        << ImageBytes().title("\x99\xC9T\xE9").at(0x146, 0x9F).bytes() << QString::fromUtf8("™ÉTé")
-        << "NoCGB" << QString(QChar(0x178));
-    QTest::newRow("colour scan reaches the end of the file")
-        << ImageBytes(0x147).title("FULLTITLEFULLTIT").at(0x144, "\x01\x02\x03").bytes()
-        << "FULLTITLEFULLTIT"
-        << "NoCGB"
-        << "SGB";
-    QTest::newRow("ends after the title: no SGB byte")
-        << ImageBytes(0x144).title("SHORT").bytes() << "SHORT"
-        << "NoCGB"
-        << "GB";
-    QTest::newRow("ends inside the title") << ImageBytes(0x140).title("CUT").bytes() << ""
-                                           << "NoCGB"
-                                           << "GB";
-    QTest::newRow("0 bytes") << QByteArray() << ""
-                             << "NoCGB"
-                             << "GB";
-    QTest::newRow("200 bytes") << QByteArray(200, 'x') << ""
-                               << "NoCGB"
-                               << "GB";
+    // clang-format off
+    QTest::newRow("letters then zeros") << ImageBytes().title("PUZZLE").bytes() << "PUZZLE" << "NoCGB" << "GB";
+    QTest::newRow("all zeros") << ImageBytes().bytes() << "" << "NoCGB" << "GB";
+    QTest::newRow("zero between letters is dropped, not an end") << ImageBytes().title(QByteArray("AB\0CD", 5)).bytes() << "ABCD" << "NoCGB" << "GB";
+    QTest::newRow("0x80 inside the title is dropped") << ImageBytes().title("AB\x80" "CD").bytes() << "ABCD" << "NoCGB" << "GB";
+    QTest::newRow("15 letters and colour flag 0x80") << ImageBytes().title("FIFTEEN_LETTERS").at(0x143, 0x80).bytes() << "FIFTEEN_LETTERS" << "CGB" << "GB";
+    QTest::newRow("0xC0 ends the title, the scan runs on to 0x146") << ImageBytes().title("GAME").at(0x143, 0xC0).at(0x144, "01").at(0x146, 0x00).bytes() << QString("GAME") + QChar(0xC0) << "NoCGB" << "GB";
+    QTest::newRow("0xC0 then a later 0x80 wins") << ImageBytes().title("GAME").at(0x143, 0xC0).at(0x144, "01").at(0x146, 0x80).bytes() << QString("GAME") + QChar(0xC0) << "CGB" << QString(QChar(0x20AC));
+    QTest::newRow("16 letters then 0x00") << ImageBytes().title("SIXTEEN_LETTERS!").bytes() << "SIXTEEN_LETTERS!" << "NoCGB" << "GB";
+    QTest::newRow("Super Game Boy") << ImageBytes().title("SGBGAME").at(0x146, 0x03).bytes() << "SGBGAME" << "NoCGB" << "SGB";
+    QTest::newRow("other SGB byte is its character") << ImageBytes().at(0x146, 0x01).bytes() << "" << "NoCGB" << QString(QChar(0x01));
+    QTest::newRow("Windows-1252 letters") << ImageBytes().title("\x99\xC9T\xE9").at(0x146, 0x9F).bytes() << QString::fromUtf8("™ÉTé") << "NoCGB" << QString(QChar(0x178));
+    QTest::newRow("colour scan reaches the end of the file") << ImageBytes(0x147).title("FULLTITLEFULLTIT").at(0x144, "\x01\x02\x03").bytes() << "FULLTITLEFULLTIT" << "NoCGB" << "SGB";
+    QTest::newRow("ends after the title: no SGB byte") << ImageBytes(0x144).title("SHORT").bytes() << "SHORT" << "NoCGB" << "GB";
+    QTest::newRow("ends inside the title") << ImageBytes(0x140).title("CUT").bytes() << "" << "NoCGB" << "GB";
+    QTest::newRow("0 bytes") << QByteArray() << "" << "NoCGB" << "GB";
+    QTest::newRow("200 bytes") << QByteArray(200, 'x') << "" << "NoCGB" << "GB";
+    // clang-format on
 }
 
 void CatalogueTest::headerRules() {
@@ -162,11 +134,7 @@ void CatalogueTest::imagesThatCannotBeRead_data() {
 
 void CatalogueTest::imagesThatCannotBeRead() {
     QFETCH(QString, path);
-    QVERIFY(dir().mkdir("folder.gb"));
-    QCOMPARE(mkfifo(QFile::encodeName(dir().filePath("fifo.gb")).constData(), 0600), 0);
-    QVERIFY(QFile::link("/dev/zero", dir().filePath("zero.gb")));
-    QVERIFY(QFile::link("/dev/urandom", dir().filePath("random.gb")));
-    QVERIFY(QFile::link(dir().filePath("nowhere"), dir().filePath("broken.gb")));
+    addNamesThatAreNoImages();
 
     const QString full = dir().filePath(path);
     QCOMPARE(ReadTitle(full), QString());
@@ -191,33 +159,18 @@ void CatalogueTest::entryLayout_data() {
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QString>("entry");
 
-    QTest::newRow("title") << "PUZZLE"
-                           << "puzzle.gb"
-                           << "PUZZLE" + QString(39, ' ') + "puzzle.gb";
-    QTest::newRow("empty title") << ""
-                                 << "blank.gb"
-                                 << "[blank.gb]" + QString(35, ' ') + "blank.gb";
-    QTest::newRow("16-letter title") << "SIXTEEN_LETTERS!"
-                                     << "a.gbc"
-                                     << "SIXTEEN_LETTERS!" + QString(29, ' ') + "a.gbc";
-    QTest::newRow("leading and trailing spaces")
-        << "GAME"
-        << "  spaced out.gb  " << Entry("GAME", "  spaced out.gb  ");
-    QTest::newRow("shell characters") << "GAME"
-                                      << R"(a "b" 'c' $HOME; `x` | y \z.gb)"
-                                      << Entry("GAME", R"(a "b" 'c' $HOME; `x` | y \z.gb)");
-    QTest::newRow("non-ASCII letters") << ""
-                                       << "Pokémon Грин 緑.gb" << Bracketed("Pokémon Грин 緑.gb");
-    QTest::newRow("display title of 44")
-        << "" << QString(42, 'n') << "[" + QString(42, 'n') + "] " + QString(42, 'n');
-    QTest::newRow("display title of 45 is cut")
-        << "" << QString(43, 'n') << "[" + QString(43, 'n') + " " + QString(43, 'n');
-    QTest::newRow("very long name is cut")
-        << "" << QString(200, 'x') + ".gb"
-        << "[" + QString(43, 'x') + " " + QString(200, 'x') + ".gb";
-    QTest::newRow("cut never splits a character")
-        << "" << QString(42, 'e') + QString::fromUtf8("😀.gb")
-        << "[" + QString(42, 'e') + "  " + QString(42, 'e') + QString::fromUtf8("😀.gb");
+    // clang-format off
+    QTest::newRow("title") << "PUZZLE" << "puzzle.gb" << "PUZZLE" + QString(39, ' ') + "puzzle.gb";
+    QTest::newRow("empty title") << "" << "blank.gb" << "[blank.gb]" + QString(35, ' ') + "blank.gb";
+    QTest::newRow("16-letter title") << "SIXTEEN_LETTERS!" << "a.gbc" << "SIXTEEN_LETTERS!" + QString(29, ' ') + "a.gbc";
+    QTest::newRow("leading and trailing spaces") << "GAME" << "  spaced out.gb  " << Entry("GAME", "  spaced out.gb  ");
+    QTest::newRow("shell characters") << "GAME" << R"(a "b" 'c' $HOME; `x` | y \z.gb)" << Entry("GAME", R"(a "b" 'c' $HOME; `x` | y \z.gb)");
+    QTest::newRow("non-ASCII letters") << "" << "Pokémon Грин 緑.gb" << Bracketed("Pokémon Грин 緑.gb");
+    QTest::newRow("display title of 44") << "" << QString(42, 'n') << "[" + QString(42, 'n') + "] " + QString(42, 'n');
+    QTest::newRow("display title of 45 is cut") << "" << QString(43, 'n') << "[" + QString(43, 'n') + " " + QString(43, 'n');
+    QTest::newRow("very long name is cut") << "" << QString(200, 'x') + ".gb" << "[" + QString(43, 'x') + " " + QString(200, 'x') + ".gb";
+    QTest::newRow("cut never splits a character") << "" << QString(42, 'e') + QString::fromUtf8("😀.gb") << "[" + QString(42, 'e') + "  " + QString(42, 'e') + QString::fromUtf8("😀.gb");
+    // clang-format on
 }
 
 void CatalogueTest::entryLayout() {
@@ -270,11 +223,7 @@ void CatalogueTest::badInputsLeaveGoodImagesListed() {
         QVERIFY(fd >= 0);
         close(fd);
     }
-    QVERIFY(dir().mkdir("folder.gb"));
-    QCOMPARE(mkfifo(QFile::encodeName(dir().filePath("fifo.gb")).constData(), 0600), 0);
-    QVERIFY(QFile::link("/dev/zero", dir().filePath("zero.gb")));
-    QVERIFY(QFile::link("/dev/urandom", dir().filePath("random.gb")));
-    QVERIFY(QFile::link(dir().filePath("nowhere"), dir().filePath("broken.gb")));
+    addNamesThatAreNoImages();
     {
         const int sock = socket(AF_UNIX, SOCK_STREAM, 0);
         sockaddr_un address{};
@@ -316,11 +265,30 @@ void CatalogueTest::refreshReplacesWholeList() {
     QCOMPARE(list.rowCount(), 0);
 }
 
+void CatalogueTest::sortCases_data() {
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QStringList>("sorted");
+    // clang-format off
+    QTest::newRow("case is ignored") << QStringList{"b", "A", "a", "B"} << QStringList{"A", "a", "B", "b"};
+    QTest::newRow("a shorter beginning first") << QStringList{"ab", "A"} << QStringList{"A", "ab"};
+    QTest::newRow("letters outside the BMP fold") << QStringList{"\U00010400b", "\U00010428a"} << QStringList{"\U00010428a", "\U00010400b"};
+    QTest::newRow("folded pair, then exact text") << QStringList{"\U00010428", "\U00010400"} << QStringList{"\U00010400", "\U00010428"};
+    QTest::newRow("Greek sigmas fold together") << QStringList{"σb", "Σa"} << QStringList{"Σa", "σb"};
+    // clang-format on
+}
+
+void CatalogueTest::sortCases() {
+    QFETCH(QStringList, entries);
+    QFETCH(QStringList, sorted);
+    sortGameEntries(entries);
+    QCOMPARE(entries, sorted);
+}
+
 void CatalogueTest::sortOrderIsTheFoldedOrder() {
     // Entries of letters that fold in and out of ASCII, a character outside the BMP, and
     // shared beginnings, against the plain rule: case-folded text, then the exact text.
-    const QStringList pieces = {"a", "A", "b", "B", "À", "à", "É", "é", "Σ", "σ", "ς", "ß",
-                                "ẞ", "[", "_", " ", "1", "😀", "İ", "ı", "ǅ", "ǆ", "Ǆ", "µ"};
+    const QStringList pieces = {"a", "A", "b", "B", "À", "à", "É", "é", "Σ", "σ", "ς", "ß", "ẞ",
+                                "[", "_", " ", "1", "😀", "İ", "ı", "ǅ", "ǆ", "Ǆ", "µ", "𐐀", "𐐨"};
     QRandomGenerator random(13122026);
     QStringList entries;
     for (int i = 0; i < 3000; ++i) {

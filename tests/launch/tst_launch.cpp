@@ -108,28 +108,18 @@ void LaunchTest::commandLine_data() {
     QTest::addColumn<QStringList>("words");
 
     const QString path = "/games/PUZZLE.GB";
-    QTest::newRow("no options") << Options(0, 0) << path << "ZAMP /games/PUZZLE.GB"
-                                << QStringList{"ZAMP", path};
-    QTest::newRow("colour and crc") << Options(1, 1) << path << "ZAMP /games/PUZZLE.GB -cgb -nocrc"
-                                    << QStringList{"ZAMP", path, "-cgb", "-nocrc"};
-    QTest::newRow("crc only") << Options(0, 1) << path << "ZAMP /games/PUZZLE.GB -nocrc"
-                              << QStringList{"ZAMP", path, "-nocrc"};
-    QTest::newRow("greyed switches are off")
-        << Options(2, 2, 2, "other") << path << "ZAMP /games/PUZZLE.GB"
-        << QStringList{"ZAMP", path};
-    QTest::newRow("other command with colour")
-        << Options(1, 0, 1) << path << "SNESKey ZAMP /a /games/PUZZLE.GB -cgb"
-        << QStringList{"SNESKey", "ZAMP", "/a", path, "-cgb"};
-    QTest::newRow("other command keeps trailing spaces")
-        << Options(0, 1, 1, "run  ") << path << "run   /games/PUZZLE.GB -nocrc"
-        << QStringList{"run", path, "-nocrc"};
-    QTest::newRow("empty other command")
-        << Options(0, 0, 1, "") << path << " /games/PUZZLE.GB" << QStringList{};
-    QTest::newRow("failed conversion")
-        << Options(1, 0) << QString() << "ZAMP  -cgb" << QStringList{"ZAMP", "-cgb"};
-    QTest::newRow("quoted path") << Options(1, 0) << commandLineWord("/my games/a.gb")
-                                 << "ZAMP \"/my games/a.gb\" -cgb"
-                                 << QStringList{"ZAMP", "/my games/a.gb", "-cgb"};
+    // clang-format off
+    QTest::newRow("no options") << Options(0, 0) << path << "ZAMP /games/PUZZLE.GB" << QStringList{"ZAMP", path};
+    QTest::newRow("colour and crc") << Options(1, 1) << path << "ZAMP /games/PUZZLE.GB -cgb -nocrc" << QStringList{"ZAMP", path, "-cgb", "-nocrc"};
+    QTest::newRow("crc only") << Options(0, 1) << path << "ZAMP /games/PUZZLE.GB -nocrc" << QStringList{"ZAMP", path, "-nocrc"};
+    QTest::newRow("greyed switches are off") << Options(2, 2, 2, "other") << path << "ZAMP /games/PUZZLE.GB" << QStringList{"ZAMP", path};
+    QTest::newRow("other command with colour") << Options(1, 0, 1) << path << "SNESKey ZAMP /a /games/PUZZLE.GB -cgb" << QStringList{"SNESKey", "ZAMP", "/a", path, "-cgb"};
+    QTest::newRow("other command keeps trailing spaces") << Options(0, 1, 1, "run  ") << path << "run   /games/PUZZLE.GB -nocrc" << QStringList{"run", path, "-nocrc"};
+    QTest::newRow("other command leaves a quote open") << Options(0, 0, 1, "run \"open") << path << "run \"open /games/PUZZLE.GB" << QStringList{"run", "open ", path};
+    QTest::newRow("empty other command") << Options(0, 0, 1, "") << path << " /games/PUZZLE.GB" << QStringList{};
+    QTest::newRow("failed conversion") << Options(1, 0) << QString() << "ZAMP  -cgb" << QStringList{"ZAMP", "-cgb"};
+    QTest::newRow("quoted path") << Options(1, 0) << commandLineWord("/my games/a.gb") << "ZAMP \"/my games/a.gb\" -cgb" << QStringList{"ZAMP", "/my games/a.gb", "-cgb"};
+    // clang-format on
 }
 
 void LaunchTest::commandLine() {
@@ -249,15 +239,14 @@ void LaunchTest::startFailuresAreShown_data() {
     QTest::addColumn<OptionValues>("options");
     QTest::addColumn<bool>("imageFolderAsPath");
     QTest::addColumn<QString>("message");
+    // clang-format off
     QTest::newRow("ZAMP not on PATH") << Options(0, 0) << true << couldNotStartText("ZAMP");
-    QTest::newRow("ZAMP not on the usual PATH")
-        << Options(0, 0) << false << couldNotStartText("ZAMP");
-    QTest::newRow("other program missing")
-        << Options(0, 0, 1, "no-such-program /a") << false << couldNotStartText("no-such-program");
-    QTest::newRow("other program not executable")
-        << Options(0, 0, 1, "/etc/hostname") << false << couldNotStartText("/etc/hostname");
+    QTest::newRow("ZAMP not on the usual PATH") << Options(0, 0) << false << couldNotStartText("ZAMP");
+    QTest::newRow("other program missing") << Options(0, 0, 1, "no-such-program /a") << false << couldNotStartText("no-such-program");
+    QTest::newRow("other program not executable") << Options(0, 0, 1, "/etc/hostname") << false << couldNotStartText("/etc/hostname");
     QTest::newRow("other command empty") << Options(0, 0, 1, "") << false << kEmptyCommandText;
     QTest::newRow("other command blank") << Options(0, 0, 1, " \t ") << false << kEmptyCommandText;
+    // clang-format on
 }
 
 void LaunchTest::startFailuresAreShown() {

@@ -64,12 +64,13 @@ void SettingsTest::firstRunGivesDefaultsAndWritesNothing() {
 
 void SettingsTest::roundTrip_data() {
     QTest::addColumn<OptionValues>("values");
+    // clang-format off
     QTest::newRow("all checked") << Values(1, 1, 1, 1, "other /x");
     QTest::newRow("greyed and clear") << Values(2, 0, 2, 0, "SNESKey ZAMP /a");
     QTest::newRow("spaces kept") << Values(0, 1, 0, 1, "  lead and trail  ");
     QTest::newRow("empty text stays empty") << Values(0, 0, 0, 1, "");
-    QTest::newRow("quotes, separators, non-ASCII")
-        << Values(1, 2, 1, 2, R"(run "x y" ; a=b, c\d #e [f] Grün)");
+    QTest::newRow("quotes, separators, non-ASCII") << Values(1, 2, 1, 2, R"(run "x y" ; a=b, c\d #e [f] Grün)");
+    // clang-format on
 }
 
 void SettingsTest::roundTrip() {

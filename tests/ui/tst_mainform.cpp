@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QStringListModel>
@@ -65,6 +66,7 @@ private slots:
     void selectionShowsTheGame();
     void placeholderAndVanishedFilesAreHarmless_data();
     void placeholderAndVanishedFilesAreHarmless();
+    void rightPressInTheListRescans_data();
     void rightPressInTheListRescans();
     void otherPressesInTheListDoNotRescan();
     void doubleClickStartsTheGame();
@@ -92,9 +94,13 @@ private:
     Status status() const;
     QPoint rowCentre(int row) const;
     void pressPlay(Qt::MouseButton button);
+    void doublePress(Qt::MouseButton button, QPoint where);
+    // A control the test needs. A missing one fails the run here, by name, in every build,
+    // instead of a crash on a null pointer further on.
     template <typename T> T* control(const char* name) const {
         T* found = form_->findChild<T*>(QLatin1String(name));
-        Q_ASSERT(found);
+        if (!found)
+            qFatal("The main window has no %s named %s", T::staticMetaObject.className(), name);
         return found;
     }
 
@@ -151,6 +157,15 @@ void TestMainForm::pressPlay(Qt::MouseButton button) {
     QWidget* play = control<QPushButton>("Command2");
     QTest::mousePress(play, button);
     QTest::mouseRelease(play, button);
+}
+
+// The second press of a quick pair arrives as a double-click event, whatever the button.
+void TestMainForm::doublePress(Qt::MouseButton button, QPoint where) {
+    QWidget* viewport = list()->viewport();
+    QMouseEvent press(QEvent::MouseButtonDblClick, where, viewport->mapToGlobal(where), button,
+                      button, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &press);
+    QTest::mouseRelease(viewport, button, {}, where);
 }
 
 void TestMainForm::startUpSelectsTheFirstGame() {
@@ -218,11 +233,23 @@ void TestMainForm::placeholderAndVanishedFilesAreHarmless() {
     QCOMPARE(status(), expected);
 }
 
+void TestMainForm::rightPressInTheListRescans_data() {
+    QTest::addColumn<bool>("quickSecondPress");
+    QTest::newRow("a press") << false;
+    QTest::newRow("a quick second press") << true;
+}
+
 void TestMainForm::rightPressInTheListRescans() {
+    QFETCH(bool, quickSecondPress);
     addGames();
     openForm();
+    if (quickSecondPress)
+        QTest::mouseClick(list()->viewport(), Qt::RightButton, {}, rowCentre(2));
     WriteImage(QDir(folder_->path()), "beta.gb", ImageBytes().title("BETA").bytes());
-    QTest::mousePress(list()->viewport(), Qt::RightButton, {}, rowCentre(2));
+    if (quickSecondPress)
+        doublePress(Qt::RightButton, rowCentre(2));
+    else
+        QTest::mousePress(list()->viewport(), Qt::RightButton, {}, rowCentre(2));
     QCOMPARE(entries().size(), 4);
     QCOMPARE(entries().at(1), Entry("BETA", "beta.gb"));
     QCOMPARE(selectedRow(), -1);
