@@ -3,13 +3,14 @@
 #   tools/test.sh                 every test, Debug build in build-test
 #   tools/test.sh --sanitize      every test under AddressSanitizer and UBSan, in build-asan
 #   tools/test.sh --fuzz SECONDS  the header probe fuzzer for SECONDS, clang build in build-fuzz
+#   tools/test.sh --format        fails when a C++ file differs from clang-format's output
 set -euo pipefail
 
 repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 export CMAKE_GENERATOR=Ninja # for new build folders; existing ones keep theirs
 
 usage() {
-    echo "Usage: tools/test.sh [--sanitize | --fuzz SECONDS]" >&2
+    echo "Usage: tools/test.sh [--sanitize | --fuzz SECONDS | --format]" >&2
     exit 2
 }
 
@@ -52,10 +53,17 @@ run_fuzzer() {
         -print_final_stats=1 -artifact_prefix="$build/findings/" "$build/corpus"
 }
 
+check_format() {
+    # The files git knows, so build folders and scratch files are never checked.
+    git -C "$repo" ls-files -z -- '*.cpp' '*.h' | (cd "$repo" && xargs -0 clang-format --dry-run --Werror)
+}
+
 if (($# == 0)); then
     run=(run_suite "$repo/build-test")
 elif [[ "$1" == --sanitize && $# == 1 ]]; then
     run=(run_sanitized_suite)
+elif [[ "$1" == --format && $# == 1 ]]; then
+    run=(check_format)
 elif [[ "$1" == --fuzz && $# == 2 && "$2" =~ ^[1-9][0-9]*$ ]]; then
     run=(run_fuzzer "$2")
 else
