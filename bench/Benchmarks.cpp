@@ -13,8 +13,6 @@
 #include <chrono>
 #include <vector>
 
-using namespace ui;
-
 namespace {
 
 // Wall-clock time throughout: the steps wait on the file system, and that waiting is part

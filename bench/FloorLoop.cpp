@@ -1,5 +1,7 @@
 #include "FloorLoop.h"
 
+#include "catalogue/HeaderProbe.h"
+
 #include <QFile>
 
 #include <dirent.h>
@@ -8,7 +10,9 @@
 
 namespace {
 
-constexpr std::size_t kFloorReadLength = 324;
+// Everything from the start of the file to the end of the title field: the least a title
+// read can cost.
+constexpr std::size_t kFloorReadLength = catalogue::kTitleOffset + catalogue::kTitleLength;
 
 unsigned SumOfHeader(int folderFd, const char* name) {
     const int fd = openat(folderFd, name, O_RDONLY | O_CLOEXEC);

@@ -1,5 +1,7 @@
 #include "ImageFolders.h"
 
+#include "catalogue/HeaderProbe.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -18,9 +20,9 @@ constexpr int kFormat = 2;
 constexpr off_t kImageSize = 32 * 1024;
 constexpr off_t kHeaderStart = 0x100;
 constexpr std::size_t kHeaderLength = 0x50;
-constexpr std::size_t kTitleAt = 0x134 - kHeaderStart;
-constexpr std::size_t kColorAt = 0x143 - kHeaderStart;
-constexpr std::size_t kSgbAt = 0x146 - kHeaderStart;
+constexpr std::size_t kTitleAt = catalogue::kTitleOffset - kHeaderStart;
+constexpr std::size_t kColorAt = catalogue::kColorFlagOffset - kHeaderStart;
+constexpr std::size_t kSgbAt = catalogue::kSgbFlagOffset - kHeaderStart;
 
 const std::array<const char*, 12> kTitleWords = {
     "PUZZLE", "comet",       "MOSS KNIGHT", "Orchard", "LANTERN", "GLYPH",

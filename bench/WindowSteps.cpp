@@ -10,8 +10,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-using namespace ui;
-
 namespace {
 
 class PaintWatch : public QObject {

@@ -4,9 +4,12 @@
 
 #include <memory>
 
-class MainForm;
 class QListView;
 class QWidget;
+namespace ui {
+class MainForm;
+}
+using ui::MainForm;
 
 // The steps the benchmarks time, on the real window and its real game list.
 

@@ -8,8 +8,6 @@
 
 #include <cstdio>
 
-using namespace ui;
-
 int main(int argc, char** argv) {
     if (argc != 2) {
         std::fprintf(stderr, "Usage: tebrix_bench_peak FOLDER\n");

@@ -8,8 +8,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-using namespace ui;
-
 int main(int argc, char** argv) {
     if (argc < 2 || argc > 3) {
         std::fprintf(stderr, "Usage: tebrix_bench_profile FOLDER [RESCANS]\n");
