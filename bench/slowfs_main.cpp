@@ -74,16 +74,14 @@ void* Init(fuse_conn_info* connection, fuse_config* config) {
     config->attr_timeout = 0;
     config->negative_timeout = 0;
     config->direct_io = 1;
-    config->use_ino = 1;
     // Listings are plain READDIR: one kind of listing request, each of them waited for.
     connection->want &= ~FUSE_CAP_READDIRPLUS;
     return fuse_get_context()->private_data;
 }
 
-int GetAttr(const char* path, struct stat* info, fuse_file_info* file) {
+int GetAttr(const char* path, struct stat* info, fuse_file_info*) {
     Wait();
-    return Result(file ? fstat(int(file->fh), info)
-                       : fstatat(TheView().backingFd, Relative(path), info, AT_SYMLINK_NOFOLLOW));
+    return Result(fstatat(TheView().backingFd, Relative(path), info, AT_SYMLINK_NOFOLLOW));
 }
 
 int Open(const char* path, fuse_file_info* file) {
