@@ -7,6 +7,7 @@
 #include "ui/MainForm.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -41,21 +42,44 @@ double FloorMs(const QString& folder) {
     return MsOf([&] { benchmark::DoNotOptimize(FloorLoop(folder)); });
 }
 
+// The folder, made if missing and read once: each benchmark times a warm page cache, and
+// one that is filtered out makes and reads nothing.
+QString WarmFolder(const ImageFolders& folders, int count) {
+    const QString folder = folders.folder(count);
+    FloorLoop(folder);
+    return folder;
+}
+
 // Windows are destroyed outside the timed part, with whatever they left to be deleted.
 void Close(std::unique_ptr<MainForm> form) {
     form.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+struct StartUpTimes {
+    double emptyMs;
+    double startUpMs;
+};
+
+// The start-up on the empty folder, then on the folder of images.
+StartUpTimes TimeStartUps(const QString& empty, const QString& folder) {
+    std::unique_ptr<MainForm> form;
+    const double emptyMs = MsOf([&] { form = StartUp(empty); });
+    Close(std::move(form));
+    const double startUpMs = MsOf([&] { form = StartUp(folder); });
+    Close(std::move(form));
+    return {emptyMs, startUpMs};
+}
+
 void Floor(benchmark::State& state, const ImageFolders* folders) {
-    const QString folder = folders->folder(int(state.range(0)));
+    const QString folder = WarmFolder(*folders, int(state.range(0)));
     for (auto _ : state)
         benchmark::DoNotOptimize(FloorLoop(folder));
 }
 
 void RefillAfterFloor(benchmark::State& state, const ImageFolders* folders) {
     const int count = int(state.range(0));
-    const QString folder = folders->folder(count);
+    const QString folder = WarmFolder(*folders, count);
     auto form = StartUp(folder);
     std::vector<double> floors, refills, paints, ratios;
     for (auto _ : state) {
@@ -75,16 +99,14 @@ void RefillAfterFloor(benchmark::State& state, const ImageFolders* folders) {
 
 void StartUpAfterFloor(benchmark::State& state, const ImageFolders* folders) {
     const int count = int(state.range(0));
-    const QString folder = folders->folder(count);
-    const QString empty = folders->folder(0);
+    const QString folder = WarmFolder(*folders, count);
+    const QString empty = WarmFolder(*folders, 0);
     std::vector<double> floors, empties, startUps, ratios;
     for (auto _ : state) {
         floors.push_back(FloorMs(folder));
-        std::unique_ptr<MainForm> form;
-        empties.push_back(MsOf([&] { form = StartUp(empty); }));
-        Close(std::move(form));
-        startUps.push_back(MsOf([&] { form = StartUp(folder); }));
-        Close(std::move(form));
+        const StartUpTimes times = TimeStartUps(empty, folder);
+        empties.push_back(times.emptyMs);
+        startUps.push_back(times.startUpMs);
         ratios.push_back(startUps.back() / (floors.back() + empties.back()));
         state.SetIterationTime(startUps.back() / 1000);
     }
@@ -97,7 +119,7 @@ void StartUpAfterFloor(benchmark::State& state, const ImageFolders* folders) {
 
 void Selection(benchmark::State& state, const ImageFolders* folders) {
     const int count = int(state.range(0));
-    auto form = StartUp(folders->folder(count));
+    auto form = StartUp(WarmFolder(*folders, count));
     std::vector<double> selections;
     qint64 step = 0;
     for (auto _ : state) {
@@ -112,6 +134,54 @@ void Selection(benchmark::State& state, const ImageFolders* folders) {
     figures.selectMs = state.counters["select_ms"] = Median(selections);
     figures.select99Ms = state.counters["select_p99_ms"] = Percentile(selections, 0.99);
     figures.selectMaxMs = state.counters["select_max_ms"] = Percentile(selections, 1);
+}
+
+// A fixed number of runs, each of which waits on thousands of requests: at 2,000 images and
+// 500 µs a request the five take about 50 s.
+constexpr int kSlowStorageRuns = 5;
+// As many requests in flight as a thread pool reading headers might well keep.
+constexpr int kSlowStorageReaders = 16;
+
+// Start-up on a folder behind the slow file system, which shows the images root at the mount.
+// Each run times, turn about, the floor one image at a time and many at a time, the empty
+// start-up and the start-up, all on the mount.
+void SlowStorageStartUp(benchmark::State& state, const ImageFolders* folders, SlowMount mount) {
+    const int count = int(state.range(0));
+    WarmFolder(*folders, count);
+    WarmFolder(*folders, 0);
+    const QString folder = ImageFolders::folderIn(mount.path, count);
+    const QString empty = ImageFolders::folderIn(mount.path, 0);
+    if (!QFileInfo(folder).isDir()) {
+        state.SkipWithError("The slow file system does not show the images folder");
+        return;
+    }
+    // The kernel looks up a name it has not met yet one request at a time in each folder
+    // (libfuse 3.14 does not offer it parallel directory operations), and a name it has met
+    // again on every use, many at a time: so it meets every name before anything is timed.
+    FloorLoop(folder);
+    std::vector<double> floors, parallelFloors, empties, startUps, parallelRatios, ratios;
+    for (auto _ : state) {
+        floors.push_back(FloorMs(folder));
+        parallelFloors.push_back(MsOf(
+            [&] { benchmark::DoNotOptimize(ParallelFloorLoop(folder, kSlowStorageReaders)); }));
+        const StartUpTimes times = TimeStartUps(empty, folder);
+        empties.push_back(times.emptyMs);
+        startUps.push_back(times.startUpMs);
+        const double imagesMs = startUps.back() - empties.back();
+        parallelRatios.push_back(imagesMs / parallelFloors.back());
+        ratios.push_back(imagesMs / floors.back());
+        state.SetIterationTime(startUps.back() / 1000);
+    }
+    SlowStorageFigures& figures = SlowStorage().emplace();
+    figures.images = count;
+    figures.delayUs = mount.delayUs;
+    figures.readers = kSlowStorageReaders;
+    figures.floorMs = state.counters["floor_ms"] = Median(floors);
+    figures.parallelFloorMs = state.counters["parallel_floor_ms"] = Median(parallelFloors);
+    figures.emptyStartUpMs = state.counters["empty_ms"] = Median(empties);
+    figures.startUpMs = state.counters["startup_ms"] = Median(startUps);
+    figures.parallelRatio = state.counters["parallel_ratio"] = Median(parallelRatios);
+    figures.ratio = state.counters["ratio"] = Median(ratios);
 }
 
 } // namespace
@@ -141,4 +211,12 @@ void RegisterBenchmarks(const ImageFolders& folders, const std::vector<int>& cou
             ->UseManualTime()
             ->Iterations(1000);
     }
+}
+
+void RegisterSlowStorageBenchmark(const ImageFolders& folders, const SlowMount& mount, int images) {
+    benchmark::RegisterBenchmark("SlowStorageStartUp", SlowStorageStartUp, &folders, mount)
+        ->Arg(images)
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime()
+        ->Iterations(kSlowStorageRuns);
 }

@@ -4,9 +4,13 @@
 
 #include <QFile>
 
+#include <atomic>
 #include <dirent.h>
 #include <fcntl.h>
+#include <string>
+#include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -38,6 +42,32 @@ unsigned FloorLoop(const QString& folder) {
         if (item->d_name[0] != '.')
             sum += SumOfHeader(dirfd(dir), item->d_name);
     }
+    closedir(dir);
+    return sum;
+}
+
+unsigned ParallelFloorLoop(const QString& folder, int readers) {
+    DIR* dir = opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return 0;
+    std::vector<std::string> names;
+    while (const dirent* item = readdir(dir)) {
+        if (item->d_name[0] != '.')
+            names.emplace_back(item->d_name);
+    }
+    std::atomic<std::size_t> next = 0;
+    std::atomic<unsigned> sum = 0;
+    {
+        std::vector<std::jthread> threads;
+        for (int i = 0; i < readers; ++i) {
+            threads.emplace_back([&] {
+                unsigned part = 0;
+                for (std::size_t at; (at = next++) < names.size();)
+                    part += SumOfHeader(dirfd(dir), names[at].c_str());
+                sum += part;
+            });
+        }
+    } // joined here
     closedir(dir);
     return sum;
 }

@@ -100,8 +100,12 @@ ImageFolders::ImageFolders(const QString& root) : root_(root) {
     QDir().mkpath(root_);
 }
 
+QString ImageFolders::folderIn(const QString& root, int count) {
+    return root + QStringLiteral("/images-%1").arg(count);
+}
+
 QString ImageFolders::folder(int count) const {
-    const QString folder = root_ + QStringLiteral("/images-%1").arg(count);
+    const QString folder = folderIn(root_, count);
     const QByteArray marker = QStringLiteral("tebrix bench images, format %1, %2 images\n")
                                   .arg(kFormat)
                                   .arg(count)

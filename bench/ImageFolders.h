@@ -12,6 +12,9 @@ public:
     // The folder of count images (0: an empty folder), made now if missing or outdated.
     QString folder(int count) const;
 
+    // Where that folder is under another root that shows this one, such as a mount of it.
+    static QString folderIn(const QString& root, int count);
+
 private:
     QString root_;
 };

@@ -35,6 +35,21 @@ void PrintMemory(std::FILE* out, const WindowPeaks& empty) {
     }
 }
 
+void PrintSlowStorage(std::FILE* out, const SlowStorageFigures& f) {
+    std::fprintf(out,
+                 "\nSlow storage: every request waits %d us. Times in ms, medians of the runs.\n"
+                 "Each ratio is the median of the per-run (start-up - empty start-up) / floor,\n"
+                 "the floor reading %d images at a time or one at a time.\n",
+                 f.delayUs, f.readers);
+    std::fprintf(out, "%7s | %8s %8s | %6s %8s | %8s %8s\n", "images", "floor", "floor", "empty",
+                 "start-up", "ratio", "ratio");
+    std::fprintf(out, "%7s | %8s %8s | %6s %8s | %8s %8s\n", "", "parallel", "one", "", "",
+                 "parallel", "one");
+    std::fprintf(out, "%7d | %8.1f %8.1f | %6.1f %8.1f | %8.2f %8.2f\n", f.images,
+                 f.parallelFloorMs, f.floorMs, f.emptyStartUpMs, f.startUpMs, f.parallelRatio,
+                 f.ratio);
+}
+
 } // namespace
 
 std::map<int, SizeFigures>& Figures() {
@@ -42,7 +57,16 @@ std::map<int, SizeFigures>& Figures() {
     return figures;
 }
 
+std::optional<SlowStorageFigures>& SlowStorage() {
+    static std::optional<SlowStorageFigures> figures;
+    return figures;
+}
+
 void PrintSummary(std::FILE* out, const WindowPeaks& empty) {
-    PrintTimes(out);
-    PrintMemory(out, empty);
+    if (!Figures().empty()) {
+        PrintTimes(out);
+        PrintMemory(out, empty);
+    }
+    if (SlowStorage())
+        PrintSlowStorage(out, *SlowStorage());
 }

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <map>
+#include <optional>
 
 // What the benchmarks found for one folder size, gathered for the closing tables. Every
 // ratio divides by a floor timed in the same benchmark, turn about with the step, so load
@@ -27,5 +28,25 @@ struct SizeFigures {
 // By image count; the benchmarks fill it in as they finish.
 std::map<int, SizeFigures>& Figures();
 
-// The tables: times with their ratios, then memory beside the empty window's.
+// What the slow-storage benchmark found: start-up on a folder behind a file system that
+// waits in every request, beside the same reads one image at a time and many at a time on
+// that file system, timed turn about with it. Each ratio sets what the images add to the
+// start-up (start-up less the empty start-up) beside a floor.
+struct SlowStorageFigures {
+    int images = 0;
+    int delayUs = 0; // the wait in each request
+    int readers = 0; // the parallel floor's threads
+    double floorMs = 0;
+    double parallelFloorMs = 0;
+    double emptyStartUpMs = 0;
+    double startUpMs = 0;
+    double parallelRatio = 0;
+    double ratio = 0;
+};
+
+// Empty until the slow-storage benchmark has run.
+std::optional<SlowStorageFigures>& SlowStorage();
+
+// The tables of what ran: times with their ratios, memory beside the empty window's, and
+// the slow-storage start-up.
 void PrintSummary(std::FILE* out, const WindowPeaks& empty);

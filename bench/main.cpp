@@ -1,8 +1,9 @@
 // The benchmarks of Tebrix at scale: start-up, rescan and selection on folders of 1,000,
 // 10,000 and 100,000 made-up images, each beside the floor the file system sets, then the
-// peak memory of a window on each folder. The images stay in the page cache between steps.
+// peak memory of a window on each folder; and the start-up on 2,000 images behind a file
+// system that makes every request wait, beside the floors on that file system. The images
+// stay in the page cache between steps.
 #include "Benchmarks.h"
-#include "FloorLoop.h"
 #include "ImageFolders.h"
 #include "PeakMemory.h"
 #include "Summary.h"
@@ -11,20 +12,37 @@
 #include <QFile>
 
 #include <benchmark/benchmark.h>
+#include <cstdio>
 
 namespace {
 
 const std::vector<int> kCounts = {1'000, 10'000, 100'000};
+constexpr int kSlowStorageImages = 2'000;
 
 QString ImagesRoot() {
     const QString chosen = qEnvironmentVariable("TEBRIX_BENCH_IMAGES");
     return chosen.isEmpty() ? QStringLiteral(TEBRIX_BENCH_IMAGES) : chosen;
 }
 
+// bench/run.sh mounts the slow file system on the images root and names the mount here.
+void RegisterSlowStorage(const ImageFolders& folders) {
+    const SlowMount mount{qEnvironmentVariable("TEBRIX_BENCH_SLOW_MOUNT"),
+                          qEnvironmentVariableIntValue("TEBRIX_BENCH_SLOW_DELAY_US")};
+    if (mount.path.isEmpty()) {
+        std::fprintf(stderr, "TEBRIX_BENCH_SLOW_MOUNT is not set, so there is no slow-storage "
+                             "benchmark: bench/run.sh mounts one\n");
+        return;
+    }
+    RegisterSlowStorageBenchmark(folders, mount, kSlowStorageImages);
+}
+
+// For the sizes the benchmarks ran on; the empty window's peaks are returned.
 WindowPeaks MeasurePeaks(const ImageFolders& folders) {
+    if (Figures().empty())
+        return {};
     const QString helper = QStringLiteral(TEBRIX_BENCH_PEAK_EXE);
-    for (int count : kCounts)
-        Figures()[count].peaks = PeaksOfWindowOn(helper, folders.folder(count));
+    for (auto& [count, figures] : Figures())
+        figures.peaks = PeaksOfWindowOn(helper, folders.folder(count));
     return PeaksOfWindowOn(helper, folders.folder(0));
 }
 
@@ -38,10 +56,8 @@ int main(int argc, char** argv) {
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(ImagesRoot() + QStringLiteral("/config")));
     QApplication app(argc, argv);
 
-    // Timed with a warm page cache: each folder is read once before anything is timed.
-    for (int count : kCounts)
-        FloorLoop(folders.folder(count));
     RegisterBenchmarks(folders, kCounts);
+    RegisterSlowStorage(folders);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
