@@ -1,0 +1,35 @@
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <functional>
+#include <optional>
+
+namespace catalogue {
+
+// Hands out the indices 0 to count - 1 in small ranges to any number of threads: a thread
+// that finishes early takes the next range, so a slow file holds up only its own range.
+class IndexRanges {
+public:
+    struct Range {
+        std::size_t begin;
+        std::size_t end;
+    };
+
+    IndexRanges(std::size_t count, int threads);
+
+    // The next range to work on; nullopt once every index has been handed out.
+    std::optional<Range> take();
+
+private:
+    std::atomic<std::size_t> next_{0};
+    std::size_t count_;
+    std::size_t rangeLength_;
+};
+
+// Runs body on up to `threads` threads, the calling thread among them, and returns when all
+// have returned. Threads the system will not start are done without: body is written to
+// take work until none is left, so the calling thread alone still finishes it.
+void runOnThreads(int threads, const std::function<void()>& body);
+
+} // namespace catalogue
