@@ -7,7 +7,7 @@
 
 namespace catalogue {
 
-// Hands out the indices 0 to count - 1 in small ranges to any number of threads: a thread
+// Hands out the indices from begin to end - 1 in small ranges to any number of threads: a thread
 // that finishes early takes the next range, so a slow file holds up only its own range.
 class IndexRanges {
 public:
@@ -16,14 +16,14 @@ public:
         std::size_t end;
     };
 
-    IndexRanges(std::size_t count, int threads);
+    IndexRanges(std::size_t begin, std::size_t end, int threads);
 
     // The next range to work on; nullopt once every index has been handed out.
     std::optional<Range> take();
 
 private:
-    std::atomic<std::size_t> next_{0};
-    std::size_t count_;
+    std::atomic<std::size_t> next_;
+    std::size_t end_;
     std::size_t rangeLength_;
 };
 
@@ -31,5 +31,10 @@ private:
 // have returned. Threads the system will not start are done without: body is written to
 // take work until none is left, so the calling thread alone still finishes it.
 void runOnThreads(int threads, const std::function<void()>& body);
+
+// The share of a step's wall-clock time that the calling thread spent waiting instead of
+// running: near 0 for work the processor does, near 1 for reads a device or a network
+// answers.
+double waitingShareOf(const std::function<void()>& step);
 
 } // namespace catalogue

@@ -16,6 +16,7 @@
 #include <fcntl.h>
 #include <optional>
 #include <string_view>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -118,16 +119,25 @@ ImageNames listImageNames(FolderReader& reader) {
     return names;
 }
 
-// On a USB stick, an SD card or a network share each open and read waits on the device, and
-// those waits overlap: the reads of a folder are spread over many threads, far more than
-// there are cores, so that many requests are in flight at once. On a local disk the extra
-// threads cost little, and the cores share the work.
-constexpr int kMostReadThreads = 32;
+// The first few images are read on the calling thread alone, timed: they tell how the
+// storage answers before any thread is started.
+constexpr std::size_t kSampledImages = 8;
+// Reads that keep the thread waiting more than this share of their time are waiting on a
+// device or a network.
+constexpr double kWaitingShareOfSlowStorage = 0.5;
+// On a USB stick, an SD card, a network share or a cold disk each open and read waits, and
+// those waits overlap: the reads are spread over many threads, far more than there are
+// cores, so that many requests are in flight at once. Reads the page cache answers only
+// keep a core busy, and one thread per core does them fastest.
+constexpr std::size_t kReadThreadsForSlowStorage = 32;
 // Below this many images per thread, starting a thread costs more than it saves.
 constexpr std::size_t kLeastImagesPerThread = 16;
 
-int readThreadsFor(std::size_t images) {
-    return int(std::clamp<std::size_t>(images / kLeastImagesPerThread, 1, kMostReadThreads));
+int readThreadsFor(std::size_t images, double waitingShare) {
+    const std::size_t wanted = waitingShare > kWaitingShareOfSlowStorage
+                                   ? kReadThreadsForSlowStorage
+                                   : std::max(1U, std::thread::hardware_concurrency());
+    return int(std::clamp<std::size_t>(images / kLeastImagesPerThread, 1, wanted));
 }
 
 // The entry of one listed name; a null string when it is no image after all or its name is
@@ -147,15 +157,19 @@ QStringList gameEntries(const QString& folder) {
     const ImageNames names = listImageNames(reader);
     QStringList entries(qsizetype(names.size()));
     QString* cells = entries.data(); // taken before the threads: each writes only its own cells
-    const int threads = readThreadsFor(names.size());
-    IndexRanges ranges(names.size(), threads);
-    runOnThreads(threads, [&] {
+    const auto readImages = [&](IndexRanges& ranges) {
         NameDecoder decoder;
         while (const auto range = ranges.take()) {
             for (std::size_t i = range->begin; i < range->end; ++i)
                 cells[i] = entryOf(reader.fd(), names, i, decoder);
         }
-    });
+    };
+    const std::size_t sampled = std::min(names.size(), kSampledImages);
+    IndexRanges sample(0, sampled, 1);
+    const double waitingShare = waitingShareOf([&] { readImages(sample); });
+    const int threads = readThreadsFor(names.size() - sampled, waitingShare);
+    IndexRanges rest(sampled, names.size(), threads);
+    runOnThreads(threads, [&] { readImages(rest); });
     entries.removeIf([](const QString& entry) { return entry.isNull(); });
     sortGameEntries(entries);
     return entries;

@@ -11,6 +11,7 @@
 #include <QStringListModel>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <atomic>
 #include <vector>
@@ -57,7 +58,8 @@ private slots:
 
     void listsOnlyMatchingImagesInOrder();
     void badInputsLeaveGoodImagesListed();
-    void bigFolderIsReadOnManyThreads();
+    void bigFolderIsReadConcurrently();
+    void waitingIsToldFromWork();
     void everyIndexIsHandedOutOnce_data();
     void everyIndexIsHandedOutOnce();
     void refreshReplacesWholeList();
@@ -260,7 +262,7 @@ void CatalogueTest::badInputsLeaveGoodImagesListed() {
     QCOMPARE(gameEntries(dir().path()), expected);
 }
 
-void CatalogueTest::bigFolderIsReadOnManyThreads() {
+void CatalogueTest::bigFolderIsReadConcurrently() {
     // Enough images for every reading thread to get several ranges, with names that are no
     // images spread among them: each thread must refuse those as a lone reader does.
     QStringList expected;
@@ -275,6 +277,14 @@ void CatalogueTest::bigFolderIsReadOnManyThreads() {
         QVERIFY(dir().mkdir(QStringLiteral("folder %1.gbc").arg(i)));
     sortGameEntries(expected);
     QCOMPARE(gameEntries(dir().path()), expected);
+}
+
+void CatalogueTest::waitingIsToldFromWork() {
+    // A sleep stands for a read that a device or a network answers: the thread runs for
+    // almost none of it.
+    QVERIFY(waitingShareOf([] { QThread::msleep(30); }) > 0.9);
+    const double nothing = waitingShareOf([] {});
+    QVERIFY(nothing >= 0 && nothing <= 1);
 }
 
 void CatalogueTest::everyIndexIsHandedOutOnce_data() {
@@ -292,7 +302,7 @@ void CatalogueTest::everyIndexIsHandedOutOnce() {
     QFETCH(int, count);
     QFETCH(int, threads);
     std::vector<std::atomic<int>> taken(static_cast<std::size_t>(count));
-    IndexRanges ranges(std::size_t(count), threads);
+    IndexRanges ranges(0, std::size_t(count), threads);
     runOnThreads(threads, [&] {
         while (const auto range = ranges.take()) {
             for (std::size_t i = range->begin; i < range->end; ++i)
