@@ -1,5 +1,6 @@
 #include "catalogue/GameList.h"
 
+#include "catalogue/ConcurrentWork.h"
 #include "catalogue/GameEntry.h"
 #include "catalogue/GameSort.h"
 #include "catalogue/HeaderProbe.h"
@@ -10,11 +11,14 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <optional>
 #include <string_view>
+#include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace catalogue {
 
@@ -87,23 +91,86 @@ private:
     QVarLengthArray<QChar, 256> buffer_;
 };
 
+// The listing's image names, raw as the folder holds them, in one buffer: at 100,000 names a
+// string each would cost more than the names themselves.
+class ImageNames {
+public:
+    void add(const char* name, bool knownRegular) {
+        starts_.push_back(bytes_.size());
+        bytes_.insert(bytes_.end(), name, name + std::strlen(name) + 1);
+        knownRegular_.push_back(knownRegular);
+    }
+    std::size_t size() const { return starts_.size(); }
+    const char* name(std::size_t i) const { return bytes_.data() + starts_[i]; }
+    bool knownRegular(std::size_t i) const { return knownRegular_[i]; }
+
+private:
+    std::vector<char> bytes_;
+    std::vector<std::size_t> starts_;
+    std::vector<bool> knownRegular_;
+};
+
+ImageNames listImageNames(FolderReader& reader) {
+    ImageNames names;
+    while (const dirent* item = reader.next()) {
+        if (isImageName(item->d_name) && mayBeRegular(item->d_type))
+            names.add(item->d_name, item->d_type == DT_REG);
+    }
+    return names;
+}
+
+// The first few images are read on the calling thread alone, timed: they tell how the
+// storage answers before any thread is started.
+constexpr std::size_t kSampledImages = 8;
+// Reads that keep the thread waiting more than this share of their time are waiting on a
+// device or a network.
+constexpr double kWaitingShareOfSlowStorage = 0.5;
+// On a USB stick, an SD card, a network share or a cold disk each open and read waits, and
+// those waits overlap: the reads are spread over many threads, far more than there are
+// cores, so that many requests are in flight at once. Reads the page cache answers only
+// keep a core busy, and one thread per core does them fastest.
+constexpr std::size_t kReadThreadsForSlowStorage = 32;
+// Below this many images per thread, starting a thread costs more than it saves.
+constexpr std::size_t kLeastImagesPerThread = 16;
+
+int readThreadsFor(std::size_t images, double waitingShare) {
+    const std::size_t wanted = waitingShare > kWaitingShareOfSlowStorage
+                                   ? kReadThreadsForSlowStorage
+                                   : std::max(1U, std::thread::hardware_concurrency());
+    return int(std::clamp<std::size_t>(images / kLeastImagesPerThread, 1, wanted));
+}
+
+// The entry of one listed name; a null string when it is no image after all or its name is
+// not valid UTF-8.
+QString entryOf(int folderFd, const ImageNames& names, std::size_t i, NameDecoder& decoder) {
+    const std::optional<QString> fileName = decoder.decode(names.name(i));
+    if (!fileName)
+        return {};
+    const auto title = readTitleAt(folderFd, names.name(i), names.knownRegular(i));
+    return title ? makeGameEntry(*title, *fileName) : QString();
+}
+
 } // namespace
 
 QStringList gameEntries(const QString& folder) {
-    QStringList entries;
     FolderReader reader(folder);
-    NameDecoder names;
-    while (const dirent* item = reader.next()) {
-        const std::string_view name(item->d_name);
-        if (!isImageName(name) || !mayBeRegular(item->d_type))
-            continue;
-        const std::optional<QString> fileName = names.decode(name);
-        if (!fileName)
-            continue;
-        const auto title = readTitleAt(reader.fd(), item->d_name, item->d_type == DT_REG);
-        if (title)
-            entries.append(makeGameEntry(*title, *fileName));
-    }
+    const ImageNames names = listImageNames(reader);
+    QStringList entries(qsizetype(names.size()));
+    QString* cells = entries.data(); // taken before the threads: each writes only its own cells
+    const auto readImages = [&](IndexRanges& ranges) {
+        NameDecoder decoder;
+        while (const auto range = ranges.take()) {
+            for (std::size_t i = range->begin; i < range->end; ++i)
+                cells[i] = entryOf(reader.fd(), names, i, decoder);
+        }
+    };
+    const std::size_t sampled = std::min(names.size(), kSampledImages);
+    IndexRanges sample(0, sampled, 1);
+    const double waitingShare = waitingShareOf([&] { readImages(sample); });
+    const int threads = readThreadsFor(names.size() - sampled, waitingShare);
+    IndexRanges rest(sampled, names.size(), threads);
+    runOnThreads(threads, [&] { readImages(rest); });
+    entries.removeIf([](const QString& entry) { return entry.isNull(); });
     sortGameEntries(entries);
     return entries;
 }

@@ -1,4 +1,5 @@
 #include "CartridgeImages.h"
+#include "catalogue/ConcurrentWork.h"
 #include "catalogue/GameEntry.h"
 #include "catalogue/GameList.h"
 #include "catalogue/GameSort.h"
@@ -10,6 +11,10 @@
 #include <QStringListModel>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+
+#include <atomic>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/socket.h>
@@ -53,6 +58,10 @@ private slots:
 
     void listsOnlyMatchingImagesInOrder();
     void badInputsLeaveGoodImagesListed();
+    void bigFolderIsReadConcurrently();
+    void waitingIsToldFromWork();
+    void everyIndexIsHandedOutOnce_data();
+    void everyIndexIsHandedOutOnce();
     void refreshReplacesWholeList();
     void sortCases_data();
     void sortCases();
@@ -251,6 +260,56 @@ void CatalogueTest::badInputsLeaveGoodImagesListed() {
                                      Bracketed("short.gb"),    Entry("GOOD", "good.gb"),
                                      Entry("HUGE", "huge.gb"), Entry("LINKED", "link.gb")};
     QCOMPARE(gameEntries(dir().path()), expected);
+}
+
+void CatalogueTest::bigFolderIsReadConcurrently() {
+    // Enough images for every reading thread to get several ranges, with names that are no
+    // images spread among them: each thread must refuse those as a lone reader does.
+    QStringList expected;
+    for (int i = 0; i < 1500; ++i) {
+        const QString name = QStringLiteral("game %1.gb").arg(i);
+        const QByteArray title = i % 7 == 0 ? QByteArray() : "T" + QByteArray::number(i % 97);
+        WriteImage(dir(), name, ImageBytes().title(title).bytes());
+        expected.append(makeGameEntry(QString::fromLatin1(title), name));
+    }
+    addNamesThatAreNoImages();
+    for (int i = 0; i < 50; ++i)
+        QVERIFY(dir().mkdir(QStringLiteral("folder %1.gbc").arg(i)));
+    sortGameEntries(expected);
+    QCOMPARE(gameEntries(dir().path()), expected);
+}
+
+void CatalogueTest::waitingIsToldFromWork() {
+    // A sleep stands for a read that a device or a network answers: the thread runs for
+    // almost none of it.
+    QVERIFY(waitingShareOf([] { QThread::msleep(30); }) > 0.9);
+    const double nothing = waitingShareOf([] {});
+    QVERIFY(nothing >= 0 && nothing <= 1);
+}
+
+void CatalogueTest::everyIndexIsHandedOutOnce_data() {
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("threads");
+    QTest::newRow("nothing") << 0 << 4;
+    QTest::newRow("one index, many threads") << 1 << 32;
+    QTest::newRow("fewer indices than threads") << 5 << 32;
+    QTest::newRow("one thread") << 1000 << 1;
+    QTest::newRow("uneven ranges") << 1001 << 3;
+    QTest::newRow("many indices") << 100000 << 32;
+}
+
+void CatalogueTest::everyIndexIsHandedOutOnce() {
+    QFETCH(int, count);
+    QFETCH(int, threads);
+    std::vector<std::atomic<int>> taken(static_cast<std::size_t>(count));
+    IndexRanges ranges(0, std::size_t(count), threads);
+    runOnThreads(threads, [&] {
+        while (const auto range = ranges.take()) {
+            for (std::size_t i = range->begin; i < range->end; ++i)
+                taken[i].fetch_add(1, std::memory_order_relaxed);
+        }
+    });
+    QVERIFY(std::all_of(taken.begin(), taken.end(), [](const auto& n) { return n == 1; }));
 }
 
 void CatalogueTest::refreshReplacesWholeList() {

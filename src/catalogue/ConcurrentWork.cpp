@@ -1,0 +1,63 @@
+#include "catalogue/ConcurrentWork.h"
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+namespace catalogue {
+
+namespace {
+
+// Ranges short enough that the threads finish close together, long enough that taking one
+// costs nothing next to the reads in it.
+constexpr std::size_t kRangesPerThread = 8;
+constexpr std::size_t kLongestRange = 64;
+
+double threadCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+} // namespace
+
+IndexRanges::IndexRanges(std::size_t begin, std::size_t end, int threads)
+    : next_(begin), end_(end),
+      rangeLength_(std::clamp<std::size_t>(
+          (end - begin) / (std::size_t(std::max(threads, 1)) * kRangesPerThread), 1,
+          kLongestRange)) {}
+
+std::optional<IndexRanges::Range> IndexRanges::take() {
+    const std::size_t begin = next_.fetch_add(rangeLength_, std::memory_order_relaxed);
+    if (begin >= end_)
+        return std::nullopt;
+    return Range{begin, std::min(begin + rangeLength_, end_)};
+}
+
+void runOnThreads(int threads, const std::function<void()>& body) {
+    std::vector<std::jthread> helpers;
+    helpers.reserve(std::size_t(std::max(threads - 1, 0)));
+    try {
+        for (int i = 1; i < threads; ++i)
+            helpers.emplace_back(body);
+    } catch (const std::system_error&) {
+        // Out of threads: the ones started and this one share the work.
+    }
+    body();
+    // Each helper is joined as the vector goes.
+}
+
+double waitingShareOf(const std::function<void()>& step) {
+    const auto wallStart = std::chrono::steady_clock::now();
+    const double cpuStart = threadCpuSeconds();
+    step();
+    const double cpu = threadCpuSeconds() - cpuStart;
+    const double wall =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    return wall > 0 ? std::clamp(1 - cpu / wall, 0.0, 1.0) : 0;
+}
+
+} // namespace catalogue

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <functional>
+#include <optional>
+
+namespace catalogue {
+
+// Hands out the indices from begin to end - 1 in small ranges to any number of threads: a thread
+// that finishes early takes the next range, so a slow file holds up only its own range.
+class IndexRanges {
+public:
+    struct Range {
+        std::size_t begin;
+        std::size_t end;
+    };
+
+    IndexRanges(std::size_t begin, std::size_t end, int threads);
+
+    // The next range to work on; nullopt once every index has been handed out.
+    std::optional<Range> take();
+
+private:
+    std::atomic<std::size_t> next_;
+    std::size_t end_;
+    std::size_t rangeLength_;
+};
+
+// Runs body on up to `threads` threads, the calling thread among them, and returns when all
+// have returned. Threads the system will not start are done without: body is written to
+// take work until none is left, so the calling thread alone still finishes it.
+void runOnThreads(int threads, const std::function<void()>& body);
+
+// The share of a step's wall-clock time that the calling thread spent waiting instead of
+// running: near 0 for work the processor does, near 1 for reads a device or a network
+// answers.
+double waitingShareOf(const std::function<void()>& step);
+
+} // namespace catalogue
