@@ -2,6 +2,8 @@
 # Builds Tebrix and runs its checks, installing what the machine lacks first.
 #   tools/test.sh                 every test, Debug build in build-test
 #   tools/test.sh --sanitize      every test under AddressSanitizer and UBSan, in build-asan
+#   tools/test.sh --threads       the tests of the code that runs on many threads under
+#                                 ThreadSanitizer, in build-tsan
 #   tools/test.sh --fuzz SECONDS  the header probe fuzzer for SECONDS, clang build in build-fuzz
 #   tools/test.sh --format        fails when a C++ file differs from clang-format's output
 set -euo pipefail
@@ -10,7 +12,7 @@ repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 export CMAKE_GENERATOR=Ninja # for new build folders; existing ones keep theirs
 
 usage() {
-    echo "Usage: tools/test.sh [--sanitize | --fuzz SECONDS | --format]" >&2
+    echo "Usage: tools/test.sh [--sanitize | --threads | --fuzz SECONDS | --format]" >&2
     exit 2
 }
 
@@ -28,6 +30,17 @@ run_sanitized_suite() {
     export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:print_stacktrace=1
     export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
     run_suite "$repo/build-asan" -DTEBRIX_SANITIZE=ON
+}
+
+# Only the catalogue reads on several threads; its tests drive that code hard enough for
+# ThreadSanitizer to see any race. Qt is not built for ThreadSanitizer, so the window tests
+# are left to the other runs.
+run_thread_sanitized_suite() {
+    local build="$repo/build-tsan" tests=(tst_catalogue tst_sample_images)
+    export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
+    cmake -S "$repo" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DTEBRIX_SANITIZE_THREADS=ON
+    cmake --build "$build" --target "${tests[@]}"
+    ctest --test-dir "$build" --output-on-failure -R "^($(IFS='|'; echo "${tests[*]}"))\$"
 }
 
 # Seeds are the made-up sample images cut to their header, so the fuzzer starts from
@@ -62,6 +75,8 @@ if (($# == 0)); then
     run=(run_suite "$repo/build-test")
 elif [[ "$1" == --sanitize && $# == 1 ]]; then
     run=(run_sanitized_suite)
+elif [[ "$1" == --threads && $# == 1 ]]; then
+    run=(run_thread_sanitized_suite)
 elif [[ "$1" == --format && $# == 1 ]]; then
     run=(check_format)
 elif [[ "$1" == --fuzz && $# == 2 && "$2" =~ ^[1-9][0-9]*$ ]]; then
