@@ -62,7 +62,7 @@ start_slow_storage() {
     exit 1
 }
 
-"$repo/tools/install-deps.sh" libbenchmark-dev libfuse3-dev fuse3 pkgconf
+"$repo/tools/install-deps.sh" bench
 cmake -S "$repo" -B "$build" -DTEBRIX_BENCH=ON -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
 cmake --build "$build" --target tebrix_bench tebrix_bench_peak tebrix_bench_profile tebrix_slowfs
 

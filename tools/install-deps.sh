@@ -1,17 +1,42 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing Tebrix need, and any
-# further packages named as arguments (bench/run.sh names the benchmark's). A machine that
-# already has them all does no apt work at all.
+# Installs the Debian packages that Tebrix needs, in sets:
+#   tools/install-deps.sh             building and running the launcher (tools/run.sh, install.sh)
+#   tools/install-deps.sh test        that, and what the test suite and its checks need
+#   tools/install-deps.sh bench       that, and Google Benchmark and FUSE for the benchmarks
+# Sets can be combined (tools/install-deps.sh test bench). A machine that already has them
+# all does no apt work at all.
 set -euo pipefail
 
-packages=(
+run_packages=(
     build-essential cmake ninja-build qt6-base-dev qt6-svg-dev
-    libqt6svg6               # the SVG icon plugin, loaded at run time
-    clang libclang-rt-14-dev # the fuzzer and the sanitizer runtimes
+    libqt6svg6       # the SVG icon plugin, loaded at run time
     fonts-urw-base35 # Nimbus Sans and Nimbus Mono PS stand in for Tahoma and Courier
-    clang-format
-    "$@"
 )
+test_packages=(
+    clang libclang-rt-14-dev # the fuzzer and the sanitizer runtimes
+    clang-format
+    desktop-file-utils # desktop-file-validate, for the menu entry
+    appstream          # appstreamcli, for the metainfo file
+    libglib2.0-bin     # gio, which starts the menu entry the way a desktop does
+)
+bench_packages=(
+    libbenchmark-dev         # Google Benchmark
+    libfuse3-dev fuse3 pkgconf # the slow file system of the slow-storage part
+)
+
+usage() {
+    echo "Usage: tools/install-deps.sh [test] [bench]" >&2
+    exit 2
+}
+
+packages=("${run_packages[@]}")
+for set in "$@"; do
+    case "$set" in
+    test) packages+=("${test_packages[@]}") ;;
+    bench) packages+=("${bench_packages[@]}") ;;
+    *) usage ;;
+    esac
+done
 
 installed() {
     [[ "$(dpkg-query -W -f='${Status}' "$1" 2>/dev/null)" == "install ok installed" ]]

@@ -3,34 +3,25 @@
 # Usage: tools/run.sh [FOLDER]
 # Without FOLDER it uses sample-images/ in the repo, filled with made-up images.
 set -euo pipefail
-
-repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-build="$repo/build"
-export CMAKE_GENERATOR=Ninja # for a new build folder; an existing one keeps its own
+# shellcheck source=SCRIPTDIR/copy-launcher.sh
+source "$(dirname "${BASH_SOURCE[0]}")/copy-launcher.sh"
 
 if (($# > 1)); then
     echo "Usage: tools/run.sh [FOLDER]" >&2
     exit 2
 fi
 folder="${1:-$repo/sample-images}"
-if (($# == 1)) && [[ ! -d "$folder" ]]; then
-    echo "Not a folder: $folder" >&2
-    exit 1
+if (($# == 1)); then
+    check_folder "$folder"
 fi
 
-"$repo/tools/install-deps.sh"
-cmake -S "$repo" -B "$build" -DCMAKE_BUILD_TYPE=Release
-cmake --build "$build" --target tebrix tebrix_sample_images
+build_release tebrix tebrix_sample_images
 if (($# == 0)); then
-    "$build/tools/tebrix_sample_images" "$folder"
+    "$repo/build/tools/tebrix_sample_images" "$folder"
+    check_folder "$folder"
 fi
-
-# The launcher lists the folder its executable is in, so it goes there as a real copy.
-# -f: a copy still running there is replaced instead of failing with "text file busy".
-cp -f "$build/src/app/tebrix" "$folder/"
-if [[ -f "$repo/doc/Tebrix.txt" ]]; then
-    cp -f "$repo/doc/Tebrix.txt" "$folder/"
-fi
+stage_launcher "$repo/build/src/app/tebrix" "$folder"
+commit_staged
 
 if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
     echo "Tebrix is a desktop program and needs a display, but DISPLAY and WAYLAND_DISPLAY" >&2

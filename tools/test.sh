@@ -84,5 +84,5 @@ elif [[ "$1" == --fuzz && $# == 2 && "$2" =~ ^[1-9][0-9]*$ ]]; then
 else
     usage
 fi
-"$repo/tools/install-deps.sh"
+"$repo/tools/install-deps.sh" test
 "${run[@]}"
