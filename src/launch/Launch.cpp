@@ -39,7 +39,7 @@ QString startDetached(const QStringList& words) {
 
 } // namespace
 
-void Launch(Qt::MouseButton button, const LaunchRequest& request, QSettings& store,
+void Launch(Qt::MouseButton button, const LaunchRequest& request, settings::OptionStore& store,
             const ShowMessage& showMessage) {
     settings::SaveOptions(store, request.options);
     const QString fileName = catalogue::FileNameOf(request.selectedEntry);

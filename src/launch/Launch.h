@@ -18,7 +18,7 @@ struct LaunchRequest {
 // line for the selected game. The left button starts it without waiting; any other button
 // shows it and starts nothing. With no game selected (or the "No GB roms :)" line) it says
 // so and starts nothing.
-void Launch(Qt::MouseButton button, const LaunchRequest& request, QSettings& store,
+void Launch(Qt::MouseButton button, const LaunchRequest& request, settings::OptionStore& store,
             const ShowMessage& showMessage);
 
 } // namespace launch
