@@ -2,6 +2,7 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <unistd.h>
@@ -12,8 +13,11 @@
 class Deadline {
 public:
     explicit Deadline(unsigned seconds) {
-        std::snprintf(message_, sizeof message_, "FAIL!  : %s() ran past its %u s deadline\n",
-                      QTest::currentTestFunction(), seconds);
+        const char* tag = QTest::currentDataTag();
+        const int length =
+            std::snprintf(message_, sizeof message_, "FAIL!  : %s(%s) ran past its %u s deadline\n",
+                          QTest::currentTestFunction(), tag ? tag : "", seconds);
+        length_ = std::min<size_t>(length, sizeof message_ - 1);
         std::signal(SIGALRM, &Deadline::expire);
         alarm(seconds);
     }
@@ -24,10 +28,11 @@ public:
 private:
     static void expire(int) {
         // Only calls that are safe in a signal handler.
-        const ssize_t written = write(STDERR_FILENO, message_, strlen(message_));
+        const ssize_t written = write(STDERR_FILENO, message_, length_);
         static_cast<void>(written);
         _exit(1);
     }
 
     static inline char message_[256] = {};
+    static inline size_t length_ = 0;
 };
