@@ -1,14 +1,14 @@
 // libFuzzer target: every input is a cartridge image. It goes through the header probes
-// and the folder listing as a file, and through the rules on raw bytes and the command
-// line quoting as text; any broken promise of theirs aborts, so libFuzzer keeps the input.
+// and the folder listing as a file, and through the rules on raw bytes and the shell quoting
+// of the command line as text; any broken promise of theirs aborts, so libFuzzer keeps the
+// input.
 #include "catalogue/GameEntry.h"
 #include "catalogue/GameList.h"
 #include "catalogue/HeaderProbe.h"
-#include "launch/ShortName.h"
+#include "launch/ShellWords.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <cstdint>
@@ -70,12 +70,15 @@ void CheckTitleField(const QByteArray& bytes) {
     Require(!title.contains(QChar(0)), "a title holds no U+0000");
 }
 
-void CheckcommandLineWord(const QByteArray& bytes) {
+void CheckShellQuoting(const QByteArray& bytes) {
+    // Any text a file name can give Qt: invalid UTF-8 becomes U+FFFD, and there is no NUL.
     const QString word = QString::fromUtf8(bytes);
-    if (word.isEmpty())
+    if (word.contains(QChar(0)))
         return;
-    Require(QProcess::splitCommand(commandLineWord(word)) == QStringList{word},
-            "a command line word splits back into exactly that word");
+    const QString quoted = shellQuoted(word);
+    Require(splitShellWords(QStringLiteral("x ") + quoted + QLatin1Char(' ') + quoted) ==
+                QStringList({QStringLiteral("x"), word, word}),
+            "a quoted word splits back into exactly that word, wherever it stands");
 }
 
 } // namespace
@@ -84,6 +87,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     CheckProbes(WriteImage(bytes));
     CheckTitleField(bytes);
-    CheckcommandLineWord(bytes);
+    CheckShellQuoting(bytes);
     return 0;
 }

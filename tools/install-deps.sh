@@ -9,6 +9,7 @@ set -euo pipefail
 
 run_packages=(
     build-essential cmake ninja-build qt6-base-dev qt6-svg-dev
+    libglib2.0-dev   # g_shell_parse_argv splits the other command as a shell would
     libqt6svg6       # the SVG icon plugin, loaded at run time
     fonts-urw-base35 # Nimbus Sans and Nimbus Mono PS stand in for Tahoma and Courier
 )

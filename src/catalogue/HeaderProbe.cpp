@@ -1,18 +1,19 @@
 #include "catalogue/HeaderProbe.h"
 
 #include "catalogue/AnsiText.h"
-#include "catalogue/ImageFile.h"
+#include "common/RegularFile.h"
 
 #include <QFile>
 
 #include <algorithm>
-#include <fcntl.h>
 
 namespace catalogue {
 
+using common::RegularFile;
+
 namespace {
 
-QString titleOf(const ImageFile& image) {
+QString titleOf(const RegularFile& image) {
     char field[kTitleLength];
     if (image.read(kTitleOffset, field, kTitleLength) < kTitleLength)
         return {};
@@ -21,7 +22,7 @@ QString titleOf(const ImageFile& image) {
 
 // Bounded by the size the descriptor had when opened, so a file that keeps growing cannot
 // keep the scan going.
-QString colorFlagOf(const ImageFile& image) {
+QString colorFlagOf(const RegularFile& image) {
     char chunk[4096];
     for (qint64 offset = kColorFlagOffset; offset < image.size();) {
         const qsizetype length = image.read(
@@ -49,7 +50,7 @@ QString sgbFlagFromByte(unsigned char byte) {
     return QString(ansiChar(byte));
 }
 
-QString sgbFlagOf(const ImageFile& image) {
+QString sgbFlagOf(const RegularFile& image) {
     char byte = 0;
     if (image.read(kSgbFlagOffset, &byte, 1) < 1)
         return kNoSgbText;
@@ -72,25 +73,26 @@ QString titleFromField(const char* field, qsizetype length) {
 }
 
 QString ReadTitle(const QString& path) {
-    return titleOf(ImageFile(AT_FDCWD, QFile::encodeName(path).constData()));
+    return titleOf(RegularFile(QFile::encodeName(path)));
 }
 
 QString ReadColorFlag(const QString& path) {
-    return colorFlagOf(ImageFile(AT_FDCWD, QFile::encodeName(path).constData()));
+    return colorFlagOf(RegularFile(QFile::encodeName(path)));
 }
 
 QString ReadSgbFlag(const QString& path) {
-    return sgbFlagOf(ImageFile(AT_FDCWD, QFile::encodeName(path).constData()));
+    return sgbFlagOf(RegularFile(QFile::encodeName(path)));
 }
 
 std::optional<QString> readTitleAt(int folderFd, const char* name, bool knownRegular) {
-    const ImageFile image(folderFd, name, knownRegular);
+    const RegularFile image(folderFd, name, knownRegular);
     switch (image.status()) {
-    case ImageFile::Status::Image:
+    case RegularFile::Status::Regular:
         return titleOf(image);
-    case ImageFile::Status::Unreadable:
+    case RegularFile::Status::Unreadable:
         return QString();
-    case ImageFile::Status::NotImage:
+    case RegularFile::Status::Absent:
+    case RegularFile::Status::NotRegular:
         break;
     }
     return std::nullopt;

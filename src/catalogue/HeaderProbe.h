@@ -17,6 +17,9 @@ inline const QString kNoColorText = QStringLiteral("NoCGB");
 inline const QString kSgbText = QStringLiteral("SGB");
 inline const QString kNoSgbText = QStringLiteral("GB");
 
+// The three reads below take an image's full path, of any length: one longer than the system
+// takes whole (PATH_MAX) is reached a stretch of folders at a time.
+
 // The title: every byte of the 16-byte field except 0x00 and 0x80, in order. An image that
 // cannot be opened or ends inside the field has an empty title.
 QString ReadTitle(const QString& path);

@@ -1,13 +1,78 @@
 #include "common/ProgramFolder.h"
 
-#include <QByteArray>
 #include <QStringDecoder>
 
+#include <climits>
+#include <fcntl.h>
+#include <optional>
+#include <sys/auxv.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace common {
 
 namespace {
+
+// A folder path with room for a separator and the longest name a file system gives keeps
+// every file path in the folder within PATH_MAX.
+constexpr qsizetype kRoomForAName = 1 + NAME_MAX;
+
+QByteArray folderOf(const QByteArray& path) {
+    const qsizetype slash = path.lastIndexOf('/');
+    if (slash < 0)
+        return QByteArrayLiteral(".");
+    return slash == 0 ? QByteArrayLiteral("/") : path.left(slash);
+}
+
+QByteArray nameOf(const QByteArray& path) {
+    return path.mid(path.lastIndexOf('/') + 1);
+}
+
+std::optional<QString> usableName(const QByteArray& folder) {
+    if (folder.size() + kRoomForAName >= PATH_MAX)
+        return std::nullopt;
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8(folder);
+    if (utf8.hasError())
+        return std::nullopt;
+    return text;
+}
+
+bool sameFile(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// When the executable's link cannot be read back (its path is longer than a page), the path
+// it was started by still leads to it: relative to the working folder it was started in, and
+// short enough for the start to have taken it. Its folder counts only when the name in it is
+// the running executable itself, not a link to it, which may lie in another folder.
+int openFolderStartedFrom() {
+    const auto* started = reinterpret_cast<const char*>(getauxval(AT_EXECFN));
+    struct stat running;
+    if (!started || stat("/proc/self/exe", &running) != 0)
+        return -1;
+    const QByteArray path(started);
+    const int folder = open(folderOf(path).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    struct stat there;
+    if (folder >= 0 &&
+        fstatat(folder, nameOf(path).constData(), &there, AT_SYMLINK_NOFOLLOW) == 0 &&
+        sameFile(there, running))
+        return folder;
+    if (folder >= 0)
+        close(folder);
+    return -1;
+}
+
+QString changeIntoFolderStartedFrom() {
+    const int folder = openFolderStartedFrom();
+    if (folder < 0)
+        return {};
+    const bool changed = fchdir(folder) == 0;
+    close(folder);
+    return changed ? QStringLiteral(".") : QString();
+}
+
+} // namespace
 
 QByteArray executablePath() {
     QByteArray buffer(256, Qt::Uninitialized);
@@ -21,27 +86,19 @@ QByteArray executablePath() {
     }
 }
 
-QByteArray folderOf(const QByteArray& path) {
-    const qsizetype slash = path.lastIndexOf('/');
-    if (slash < 0)
-        return QByteArrayLiteral(".");
-    return slash == 0 ? QByteArrayLiteral("/") : path.left(slash);
-}
-
-} // namespace
-
 QString resolveProgramFolder() {
-    const QByteArray folder = folderOf(executablePath());
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = utf8(folder);
-    if (!utf8.hasError())
-        return text;
-    if (chdir(folder.constData()) == 0)
-        return QStringLiteral(".");
-    return text;
+    const QByteArray executable = executablePath();
+    if (executable.isEmpty())
+        return changeIntoFolderStartedFrom();
+    const QByteArray folder = folderOf(executable);
+    if (const std::optional<QString> name = usableName(folder))
+        return *name;
+    return chdir(folder.constData()) == 0 ? QStringLiteral(".") : QString();
 }
 
 QString pathInFolder(const QString& folder, const QString& fileName) {
+    if (folder.isEmpty())
+        return {};
     return folder + QLatin1Char('/') + fileName;
 }
 

@@ -1,17 +1,29 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 namespace common {
 
-// The folder that holds the running executable: it is searched for cartridge images and
-// holds the documentation file. Taken from the executable's own link, not from the working
-// folder. Qt cannot hold a folder path that is not valid UTF-8; for such a folder the
-// process changes into it and the result is ".", so that every path built on it still
-// names the right files. Call once, at start-up.
+// The folder that holds the running executable: it is searched for cartridge images, holds
+// the documentation file and is the working folder of what the launcher starts. Found from
+// the executable itself, never from the working folder, with links resolved.
+//
+// Where Qt cannot hold the folder's name (not valid UTF-8), or a file path in it could be
+// longer than the system takes whole (PATH_MAX), the process changes into the folder and the
+// result is ".", so that every path built on it still names the right file.
+//
+// Empty when the folder cannot be found: /proc is not mounted, or the executable's path is
+// too long for its link to be read back and the path it was started by does not lead to it.
+// An empty folder holds no files (see pathInFolder), so nothing is listed or started.
+//
+// Call once, at start-up, before anything changes the working folder.
 QString resolveProgramFolder();
 
-// A file in a folder: folder, separator, name.
+// A file in a folder: folder, separator, name. Empty for an empty folder.
 QString pathInFolder(const QString& folder, const QString& fileName);
+
+// The running executable's path, from its own link; empty when that cannot be read.
+QByteArray executablePath();
 
 } // namespace common

@@ -11,14 +11,15 @@ namespace launch {
 struct LaunchRequest {
     settings::OptionValues options;
     QString selectedEntry; // empty when nothing is selected
-    QString programFolder;
+    QString programFolder; // empty when it could not be found
 };
 
 // The Play operation. Stores the options first, for every button; then builds the command
-// line for the selected game. The left button starts it without waiting; any other button
-// shows it and starts nothing. With no game selected (or the "No GB roms :)" line) it says
-// so and starts nothing.
-void Launch(Qt::MouseButton button, const LaunchRequest& request, QSettings& store,
+// line for the selected game. The left button starts it without waiting, in ProgramFolder as
+// its working folder, without a shell; any other button shows it and starts nothing. With no
+// game selected (or the "No GB roms :)" line) it names the folder that was read and starts
+// nothing; so it does when ProgramFolder could not be found, saying that.
+void Launch(Qt::MouseButton button, const LaunchRequest& request, settings::OptionStore& store,
             const ShowMessage& showMessage);
 
 } // namespace launch

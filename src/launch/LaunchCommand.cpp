@@ -1,6 +1,6 @@
 #include "launch/LaunchCommand.h"
 
-#include <QProcess>
+#include "launch/ShellWords.h"
 
 namespace launch {
 
@@ -12,11 +12,18 @@ const QString kNoCrcSwitch = QStringLiteral(" -nocrc");
 
 } // namespace
 
-QStringList LaunchCommand::words() const {
-    const QStringList program = QProcess::splitCommand(commandWord);
-    if (program.isEmpty())
-        return {};
-    return program + QProcess::splitCommand(imagePath + switches);
+CommandWords LaunchCommand::words() const {
+    const std::optional<QStringList> program = splitShellWords(commandWord);
+    if (!program)
+        return {{}, CommandProblem::OpenQuote};
+    if (program->isEmpty())
+        return {{}, CommandProblem::NoProgram};
+    // The path and the switches are written by us, in shell form: they always split.
+    const QStringList words =
+        *program + splitShellWords(imagePath + switches).value_or(QStringList());
+    if (splitShellWords(text()) != words)
+        return {{}, CommandProblem::TakesInTheRest};
+    return {words, CommandProblem::None};
 }
 
 LaunchCommand buildLaunchCommand(const settings::OptionValues& options, const QString& imagePath) {

@@ -8,12 +8,9 @@ namespace launch {
 
 // Linux has no short (8.3) names. What a short name gave the command line, a path that is
 // one word however it is spelled, the stand-in gives by quoting: a path that exists comes
-// back in the form QProcess::splitCommand reads back as that very path, one argument.
-// A path that does not exist shows the rename warning and gives the empty string.
+// back in POSIX shell form (shellQuoted), which a shell and splitShellWords read back as that
+// very path, one argument. The path may be of any length. A path that does not exist shows
+// the rename warning and gives the empty string.
 QString ShortName(const QString& path, const ShowMessage& showMessage);
-
-// A word in a command line: unchanged when it holds no white space and no double quote,
-// else in double quotes with each double quote written as three.
-QString commandLineWord(const QString& word);
 
 } // namespace launch

@@ -2,6 +2,8 @@
 
 #include "common/Application.h"
 
+#include <QStandardPaths>
+
 namespace settings {
 
 namespace {
@@ -34,25 +36,30 @@ int checkValueFromText(const QString& text) {
 
 } // namespace
 
-std::unique_ptr<QSettings> openOptionStore() {
-    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
-                                       common::ApplicationTitle(), common::ApplicationTitle());
+std::unique_ptr<OptionStore> openOptionStore() {
+    // QSettings' own place for a user's settings of an application on Linux.
+    const QString title = common::ApplicationTitle();
+    return std::make_unique<OptionStore>(
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/') +
+        title + QLatin1Char('/') + title + QStringLiteral(".conf"));
 }
 
-OptionValues LoadOptions(QSettings& store) {
+OptionValues LoadOptions(const OptionStore& store) {
+    const QSettings::SettingsMap stored = store.read();
     OptionValues values;
     for (const CheckKey& key : kCheckKeys)
         values.*key.value =
-            checkValueFromText(store.value(keyOf(QLatin1String(key.name)), "0").toString());
-    values.AltCmdText = store.value(keyOf(kAltCmdTextKey), kDefaultAltCmdText).toString();
+            checkValueFromText(stored.value(keyOf(QLatin1String(key.name)), "0").toString());
+    values.AltCmdText = stored.value(keyOf(kAltCmdTextKey), kDefaultAltCmdText).toString();
     return values;
 }
 
-void SaveOptions(QSettings& store, const OptionValues& values) {
+bool SaveOptions(OptionStore& store, const OptionValues& values) {
+    QSettings::SettingsMap stored;
     for (const CheckKey& key : kCheckKeys)
-        store.setValue(keyOf(QLatin1String(key.name)), QString::number(values.*key.value));
-    store.setValue(keyOf(kAltCmdTextKey), values.AltCmdText);
-    store.sync();
+        stored.insert(keyOf(QLatin1String(key.name)), QString::number(values.*key.value));
+    stored.insert(keyOf(kAltCmdTextKey), values.AltCmdText);
+    return store.write(stored);
 }
 
 } // namespace settings

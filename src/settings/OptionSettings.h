@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QSettings>
+#include "settings/OptionStore.h"
+
 #include <QString>
 
 #include <memory>
@@ -23,16 +24,18 @@ struct OptionValues {
     bool operator==(const OptionValues&) const = default;
 };
 
-// The user's store: application Tebrix, section "Options". On Linux the file is
-// $XDG_CONFIG_HOME/Tebrix/Tebrix.conf (~/.config/Tebrix/Tebrix.conf by default).
-std::unique_ptr<QSettings> openOptionStore();
+// The user's store: application Tebrix, section "Options", in the file where QSettings keeps
+// it: $XDG_CONFIG_HOME/Tebrix/Tebrix.conf (~/.config/Tebrix/Tebrix.conf by default).
+std::unique_ptr<OptionStore> openOptionStore();
 
 // A missing key gives its default; a key that holds an empty text stays empty. A check-box
-// text that is not an integer from 0 to 2 gives a clear box.
-OptionValues LoadOptions(QSettings& store);
+// text that is not an integer from 0 to 2 gives a clear box. A store that cannot be read
+// gives the defaults, at once.
+OptionValues LoadOptions(const OptionStore& store);
 
-// Writes all five values, check boxes as "0", "1" or "2", the text unchanged. Failures to
-// write are not reported.
-void SaveOptions(QSettings& store, const OptionValues& values);
+// Writes all five values, check boxes as "0", "1" or "2", the text unchanged, and keeps every
+// other key of the store. Returns whether they were written; the launcher does not report a
+// failure (see OptionStore::write for when one happens).
+bool SaveOptions(OptionStore& store, const OptionValues& values);
 
 } // namespace settings

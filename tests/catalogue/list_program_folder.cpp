@@ -1,6 +1,8 @@
-// Prints the program folder and the game entries found in it, one per line, so a test can
-// run a copy of this program from folders with awkward names.
+// Prints the program folder, the file URL of the user guide in it, and the game entries found
+// in it, one per line, so a test can run a copy of this program from folders with awkward
+// names and ways of starting it.
 #include "catalogue/GameList.h"
+#include "common/FileUrl.h"
 #include "common/ProgramFolder.h"
 
 #include <QTextStream>
@@ -12,7 +14,10 @@ int main() {
     const QString folder = resolveProgramFolder();
     QTextStream out(stdout);
     out << folder << '\n';
-    for (const QString& entry : gameEntries(folder))
-        out << entry << '\n';
+    out << localFileUrl(pathInFolder(folder, QStringLiteral("Tebrix.txt"))).toEncoded() << '\n';
+    if (!folder.isEmpty()) {
+        for (const QString& entry : gameEntries(folder))
+            out << entry << '\n';
+    }
     return 0;
 }

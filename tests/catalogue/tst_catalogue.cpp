@@ -1,4 +1,5 @@
 #include "CartridgeImages.h"
+#include "DeepFolder.h"
 #include "catalogue/ConcurrentWork.h"
 #include "catalogue/GameEntry.h"
 #include "catalogue/GameList.h"
@@ -34,6 +35,30 @@ QString Bracketed(const QString& fileName) {
     return Entry(QLatin1Char('[') + fileName + QLatin1Char(']'), fileName);
 }
 
+// A copy of the program that prints its program folder, as name in folder.
+bool CopyLister(int folder, const QByteArray& name) {
+    QFile lister(QStringLiteral(LIST_PROGRAM_FOLDER_EXE));
+    return lister.open(QIODevice::ReadOnly) &&
+           DeepFolder::writeFileIn(folder, name.constData(), lister.readAll(), 0755);
+}
+
+// What the program prints, line by line; started in workingFolder, or in this process's
+// working folder when that is empty.
+QStringList RunLister(const QString& program, const QString& workingFolder,
+                      const QStringList& arguments = {}) {
+    QProcess lister;
+    lister.setWorkingDirectory(workingFolder);
+    lister.start(program, arguments);
+    if (!lister.waitForFinished(30000))
+        return {"did not finish"};
+    return QString::fromUtf8(lister.readAllStandardOutput()).split('\n');
+}
+
+// The user guide's URL, built by hand from the folder's bytes.
+QString GuideUrl(const QByteArray& folder) {
+    return QString::fromLatin1("file://" + folder.toPercentEncoding("/") + "/Tebrix.txt");
+}
+
 } // namespace
 
 class CatalogueTest : public QObject {
@@ -66,8 +91,12 @@ private slots:
     void sortCases_data();
     void sortCases();
     void sortOrderIsTheFoldedOrder();
+    void imageBeyondPathMax();
     void programFolderIsTheExecutablesFolder_data();
     void programFolderIsTheExecutablesFolder();
+    void programFolderFromDeepInside_data();
+    void programFolderFromDeepInside();
+    void programFolderWithoutProc();
 
 private:
     QDir dir() const { return QDir(folder_->path()); }
@@ -365,48 +394,111 @@ void CatalogueTest::sortOrderIsTheFoldedOrder() {
     QCOMPARE(entries, expected);
 }
 
+void CatalogueTest::imageBeyondPathMax() {
+    const DeepFolder deep(dir().path());
+    QVERIFY(deep.isValid());
+    QVERIFY(deep.writeFile("game.gb",
+                           ImageBytes().title("DEEP").at(0x143, 0x80).at(0x146, 0x03).bytes()));
+    const QString path = QString::fromUtf8(deep.path() + "/game.gb");
+    QCOMPARE(ReadTitle(path), "DEEP");
+    QCOMPARE(ReadColorFlag(path), "CGB");
+    QCOMPARE(ReadSgbFlag(path), "SGB");
+    QCOMPARE(ReadColorFlag(QString::fromUtf8(deep.path() + "/missing.gb")), "NoCGB");
+}
+
 void CatalogueTest::programFolderIsTheExecutablesFolder_data() {
     QTest::addColumn<QByteArray>("folderName");
-    QTest::newRow("plain") << QByteArray("games");
-    QTest::newRow("spaces and quotes") << QByteArray(" my \"games\" $HOME; ");
-    QTest::newRow("not valid UTF-8") << QByteArray("games \xFF\xFE");
+    QTest::addColumn<bool>("changesIntoIt");
+    QTest::newRow("plain") << QByteArray("games") << false;
+    QTest::newRow("spaces and quotes") << QByteArray(" my \"games\" $HOME; ") << false;
+    QTest::newRow("not valid UTF-8") << QByteArray("games \xFF\xFE") << true;
+    QTest::newRow("paths in it could pass PATH_MAX")
+        << QByteArrayList(16, QByteArray(250, 'p')).join('/') << true;
 }
 
 void CatalogueTest::programFolderIsTheExecutablesFolder() {
     QFETCH(QByteArray, folderName);
+    QFETCH(bool, changesIntoIt);
     // A copy of a small program in a folder of images, started from another folder that
     // holds images too: only the program's own folder is listed.
-    const QByteArray programFolder = QFile::encodeName(dir().path()) + '/' + folderName;
-    QCOMPARE(mkdir(programFolder.constData(), 0755), 0);
+    QByteArray programFolder = QFile::encodeName(dir().path());
+    for (const QByteArray& name : folderName.split('/')) {
+        programFolder += '/' + name;
+        QCOMPARE(mkdir(programFolder.constData(), 0755), 0);
+    }
     // QTemporaryDir cannot remove names that are not valid UTF-8: give the folder one first.
-    const auto renameForCleanup = qScopeGuard([&] {
-        rename(programFolder.constData(), QFile::encodeName(dir().filePath("done")).constData());
-    });
+    const QByteArray top = QFile::encodeName(dir().path()) + '/' + folderName.split('/').first();
+    const auto renameForCleanup = qScopeGuard(
+        [&] { rename(top.constData(), QFile::encodeName(dir().filePath("done")).constData()); });
     const QByteArray program = programFolder + "/lister";
-    const QString copy = dir().filePath("lister-copy");
-    QVERIFY(QFile::copy(LIST_PROGRAM_FOLDER_EXE, copy));
-    QCOMPARE(rename(QFile::encodeName(copy).constData(), program.constData()), 0);
-    QCOMPARE(chmod(program.constData(), 0755), 0);
+    QVERIFY(CopyLister(AT_FDCWD, program));
     // Started through a link, which Qt can name; the executable's own link still leads to
     // the folder the copy is in.
     const QString link = dir().filePath("lister-link");
     QCOMPARE(symlink(program.constData(), QFile::encodeName(link).constData()), 0);
-    {
-        const int fd = open((programFolder + "/own.gb").constData(), O_WRONLY | O_CREAT, 0644);
-        QVERIFY(fd >= 0);
-        const QByteArray image = ImageBytes().title("OWN").bytes();
-        QCOMPARE(write(fd, image.constData(), image.size()), image.size());
-        close(fd);
-    }
+    QVERIFY(DeepFolder::writeFileIn(AT_FDCWD, programFolder + "/own.gb",
+                                    ImageBytes().title("OWN").bytes()));
     WriteImage(dir(), "elsewhere.gb", ImageBytes().title("ELSEWHERE").bytes());
 
-    QProcess lister;
-    lister.setWorkingDirectory(dir().path());
-    lister.start(link, {});
-    QVERIFY(lister.waitForFinished(30000));
-    const QStringList lines = QString::fromUtf8(lister.readAllStandardOutput()).split('\n');
-    QCOMPARE(lines.value(1), Entry("OWN", "own.gb"));
-    QCOMPARE(lines.value(2), QString());
+    const QStringList lines = RunLister(link, dir().path());
+    QCOMPARE(lines.value(0), changesIntoIt ? "." : QString::fromUtf8(programFolder));
+    QCOMPARE(lines.value(1), GuideUrl(programFolder));
+    QCOMPARE(lines.mid(2), QStringList({Entry("OWN", "own.gb"), ""}));
+}
+
+void CatalogueTest::programFolderFromDeepInside_data() {
+    QTest::addColumn<bool>("throughALink");
+    QTest::newRow("started by its own file") << false;
+    QTest::newRow("started through a link to another folder") << true;
+}
+
+void CatalogueTest::programFolderFromDeepInside() {
+    QFETCH(bool, throughALink);
+    // Started by a path relative to a working folder beyond PATH_MAX, where the executable's
+    // own link cannot be read back.
+    const DeepFolder deep(dir().path());
+    QVERIFY(deep.isValid());
+    const int programFolder = throughALink ? deep.parentFd() : deep.fd();
+    QVERIFY(CopyLister(programFolder, "lister"));
+    QVERIFY(DeepFolder::writeFileIn(programFolder, "own.gb", ImageBytes().title("OWN").bytes()));
+    if (throughALink) {
+        QCOMPARE(symlinkat("../lister", deep.fd(), "lister"), 0);
+        QVERIFY(deep.writeFile("elsewhere.gb", ImageBytes().title("ELSEWHERE").bytes()));
+    }
+    const int startFolder = open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const auto goBack = qScopeGuard([startFolder] {
+        QCOMPARE(fchdir(startFolder), 0);
+        close(startFolder);
+    });
+    QCOMPARE(fchdir(deep.fd()), 0);
+
+    const QStringList lines = RunLister("./lister", QString());
+    if (throughALink) {
+        // Its folder cannot be told for sure: it says so and lists nothing, never the
+        // working folder.
+        QCOMPARE(lines, QStringList({"", "", ""}));
+    } else {
+        QCOMPARE(lines, QStringList({".", GuideUrl(deep.path()), Entry("OWN", "own.gb"), ""}));
+    }
+}
+
+void CatalogueTest::programFolderWithoutProc() {
+    const QString folder = dir().filePath("games");
+    QVERIFY(dir().mkdir("games"));
+    QVERIFY(CopyLister(AT_FDCWD, QFile::encodeName(folder + "/lister")));
+    WriteImage(folder + "/own.gb", ImageBytes().title("OWN").bytes());
+    WriteImage(dir(), "elsewhere.gb", ImageBytes().title("ELSEWHERE").bytes());
+    QProcess probe;
+    probe.start("unshare", {"--mount", "umount", "/proc"});
+    if (!probe.waitForFinished(30000) || probe.exitStatus() != QProcess::NormalExit ||
+        probe.exitCode() != 0)
+        QSKIP("cannot unmount /proc in a mount namespace of its own here");
+
+    // In a mount namespace of its own, so that /proc stays mounted for everyone else.
+    const QStringList lines =
+        RunLister("unshare", dir().path(),
+                  {"--mount", "sh", "-c", "umount /proc && exec \"$0\"", folder + "/lister"});
+    QCOMPARE(lines, QStringList({"", "", ""}));
 }
 
 QTEST_GUILESS_MAIN(CatalogueTest)

@@ -1,21 +1,29 @@
 #include "CartridgeImages.h"
+#include "DeepFolder.h"
 #include "Isolation.h"
 #include "StandInEmulator.h"
 #include "catalogue/GameEntry.h"
+#include "common/FileUrl.h"
 #include "launch/Launch.h"
 #include "launch/LaunchCommand.h"
+#include "launch/ShellWords.h"
 #include "launch/ShortName.h"
 #include "settings/OptionSettings.h"
 
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QTest>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace catalogue;
 using namespace settings;
 using namespace launch;
 
 Q_DECLARE_METATYPE(OptionValues)
+Q_DECLARE_METATYPE(CommandProblem)
 
 namespace {
 
@@ -36,13 +44,56 @@ void AddAwkwardNames() {
     QTest::newRow("leading and trailing spaces") << "  padded  .gb ";
     QTest::newRow("double quotes") << "say \"hi\".gb";
     QTest::newRow("only a quote and space") << "\" .gb";
-    QTest::newRow("single quotes") << "it's.gb";
+    QTest::newRow("single quotes") << "it's 'quoted'.gb";
+    QTest::newRow("only single quotes") << "'''.gb";
     QTest::newRow("shell characters") << "a$HOME;b|c&d`e`$(f)>g<h*?.gb";
+    QTest::newRow("expansions a shell would make") << "~x {a,b} [c] !1 $'d' ${e}.gb";
+    QTest::newRow("comment sign") << "#1 # two.gb";
     QTest::newRow("backslashes") << "back\\slash\\\\\"\\.gb";
+    QTest::newRow("backslash before a quote") << "x\\'y.gb";
     QTest::newRow("tab and newline") << "tab\there\nline.gb";
     QTest::newRow("non-ASCII") << "Pokémon Грин 緑 😀.gb";
     QTest::newRow("no-break space") << QString::fromUtf8("no\u00A0break.gb");
     QTest::newRow("looks like a switch") << "-cgb.gb";
+    QTest::newRow("looks like an assignment") << "a=b.gb";
+}
+
+QString RandomWord(QRandomGenerator& random) {
+    // Mostly the characters a shell treats specially, with now and then any other character.
+    const QString special = QStringLiteral("\"' \t\n\\$`;&|<>(){}[]*?~#!=%ab\u00A0é");
+    QString word;
+    const int length = 1 + random.bounded(12);
+    for (int i = 0; i < length; ++i) {
+        if (random.bounded(8) > 0) {
+            word += special.at(random.bounded(special.size()));
+            continue;
+        }
+        char32_t code;
+        do
+            code = 1 + random.bounded(0x10FFFF);
+        while (code >= 0xD800 && code <= 0xDFFF);
+        word += QString::fromUcs4(&code, 1);
+    }
+    return word;
+}
+
+// What a shell makes of a line: the arguments it hands the program named first, read by a
+// real sh from the line as it stands, so what a user pastes into a terminal.
+QByteArrayList ShellArguments(const QString& line) {
+    QProcess shell;
+    shell.start("sh", {"-c", "args() { printf '%s\\0' \"$@\"; }; args " + line});
+    if (!shell.waitForFinished(30000))
+        return {"sh did not finish"};
+    QByteArrayList words = shell.readAllStandardOutput().split('\0');
+    words.removeLast(); // after the last terminator
+    return words;
+}
+
+QByteArrayList Bytes(const QStringList& words) {
+    QByteArrayList bytes;
+    for (const QString& word : words)
+        bytes.append(word.toUtf8());
+    return bytes;
 }
 
 } // namespace
@@ -55,10 +106,15 @@ private slots:
 
     void commandLine_data();
     void commandLine();
-    void commandLineWordSplitsBackUnchanged_data() { AddAwkwardNames(); }
-    void commandLineWordSplitsBackUnchanged();
+    void shellQuoting_data();
+    void shellQuoting();
+    void quotedPathSplitsBackUnchanged_data() { AddAwkwardNames(); }
+    void quotedPathSplitsBackUnchanged();
+    void aShellReadsTheShownLineAlike_data() { AddAwkwardNames(); }
+    void aShellReadsTheShownLineAlike();
     void randomWordsSplitBackUnchanged();
     void shortName();
+    void shortNameOfAPathBeyondPathMax();
 
     void leftPressStartsTheImage_data() { AddAwkwardNames(); }
     void leftPressStartsTheImage();
@@ -66,14 +122,25 @@ private slots:
     void otherButtonsShowTheLineAndStartNothing();
     void noGameSelected_data();
     void noGameSelected();
+    void programFolderNotFound();
     void renamedImageGoesOnWithoutAPath();
+    void otherCommandRunsAsTyped_data();
     void otherCommandRunsAsTyped();
+    void relativeProgramIsInTheProgramFolder();
     void startFailuresAreShown_data();
     void startFailuresAreShown();
+    void imageBeyondPathMaxStarts();
 
 private:
     QString addImage(const QString& fileName);
-    void launch(Qt::MouseButton button, const OptionValues& options, const QString& entry);
+    void launch(Qt::MouseButton button, const OptionValues& options, const QString& entry,
+                const QString& programFolder);
+    void launch(Qt::MouseButton button, const OptionValues& options, const QString& entry) {
+        launch(button, options, entry, folder_->path());
+    }
+    QByteArray canonicalFolder() const {
+        return QFile::encodeName(QFileInfo(folder_->path()).canonicalFilePath());
+    }
 
     std::unique_ptr<IsolatedSettings> settings_;
     std::unique_ptr<QTemporaryDir> folder_;
@@ -82,6 +149,7 @@ private:
 };
 
 void LaunchTest::init() {
+    settings_.reset(); // gives XDG_CONFIG_HOME back before the next one changes it
     settings_ = std::make_unique<IsolatedSettings>();
     folder_ = std::make_unique<QTemporaryDir>();
     emulator_.reset(); // gives PATH back before the next one changes it
@@ -95,9 +163,10 @@ QString LaunchTest::addImage(const QString& fileName) {
     return makeGameEntry("GAME", fileName);
 }
 
-void LaunchTest::launch(Qt::MouseButton button, const OptionValues& options, const QString& entry) {
+void LaunchTest::launch(Qt::MouseButton button, const OptionValues& options, const QString& entry,
+                        const QString& programFolder) {
     const auto store = openOptionStore();
-    Launch(button, LaunchRequest{options, entry, folder_->path()}, *store,
+    Launch(button, LaunchRequest{options, entry, programFolder}, *store,
            [this](const QString& text) { messages_.append(text); });
 }
 
@@ -106,19 +175,30 @@ void LaunchTest::commandLine_data() {
     QTest::addColumn<QString>("imagePath");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("words");
+    QTest::addColumn<CommandProblem>("problem");
 
     const QString path = "/games/PUZZLE.GB";
+    const auto none = CommandProblem::None;
     // clang-format off
-    QTest::newRow("no options") << Options(0, 0) << path << "ZAMP /games/PUZZLE.GB" << QStringList{"ZAMP", path};
-    QTest::newRow("colour and crc") << Options(1, 1) << path << "ZAMP /games/PUZZLE.GB -cgb -nocrc" << QStringList{"ZAMP", path, "-cgb", "-nocrc"};
-    QTest::newRow("crc only") << Options(0, 1) << path << "ZAMP /games/PUZZLE.GB -nocrc" << QStringList{"ZAMP", path, "-nocrc"};
-    QTest::newRow("greyed switches are off") << Options(2, 2, 2, "other") << path << "ZAMP /games/PUZZLE.GB" << QStringList{"ZAMP", path};
-    QTest::newRow("other command with colour") << Options(1, 0, 1) << path << "SNESKey ZAMP /a /games/PUZZLE.GB -cgb" << QStringList{"SNESKey", "ZAMP", "/a", path, "-cgb"};
-    QTest::newRow("other command keeps trailing spaces") << Options(0, 1, 1, "run  ") << path << "run   /games/PUZZLE.GB -nocrc" << QStringList{"run", path, "-nocrc"};
-    QTest::newRow("other command leaves a quote open") << Options(0, 0, 1, "run \"open") << path << "run \"open /games/PUZZLE.GB" << QStringList{"run", "open ", path};
-    QTest::newRow("empty other command") << Options(0, 0, 1, "") << path << " /games/PUZZLE.GB" << QStringList{};
-    QTest::newRow("failed conversion") << Options(1, 0) << QString() << "ZAMP  -cgb" << QStringList{"ZAMP", "-cgb"};
-    QTest::newRow("quoted path") << Options(1, 0) << commandLineWord("/my games/a.gb") << "ZAMP \"/my games/a.gb\" -cgb" << QStringList{"ZAMP", "/my games/a.gb", "-cgb"};
+    QTest::newRow("no options") << Options(0, 0) << path << "ZAMP /games/PUZZLE.GB" << QStringList{"ZAMP", path} << none;
+    QTest::newRow("colour and crc") << Options(1, 1) << path << "ZAMP /games/PUZZLE.GB -cgb -nocrc" << QStringList{"ZAMP", path, "-cgb", "-nocrc"} << none;
+    QTest::newRow("crc only") << Options(0, 1) << path << "ZAMP /games/PUZZLE.GB -nocrc" << QStringList{"ZAMP", path, "-nocrc"} << none;
+    QTest::newRow("greyed switches are off") << Options(2, 2, 2, "other") << path << "ZAMP /games/PUZZLE.GB" << QStringList{"ZAMP", path} << none;
+    QTest::newRow("other command with colour") << Options(1, 0, 1) << path << "SNESKey ZAMP /a /games/PUZZLE.GB -cgb" << QStringList{"SNESKey", "ZAMP", "/a", path, "-cgb"} << none;
+    QTest::newRow("other command keeps trailing spaces") << Options(0, 1, 1, "run  ") << path << "run   /games/PUZZLE.GB -nocrc" << QStringList{"run", path, "-nocrc"} << none;
+    QTest::newRow("shell wrapper") << Options(1, 0, 1, R"(sh -c 'exec ZAMP --scale 2 "$@"' sh)") << path << R"(sh -c 'exec ZAMP --scale 2 "$@"' sh /games/PUZZLE.GB -cgb)" << QStringList{"sh", "-c", R"(exec ZAMP --scale 2 "$@")", "sh", path, "-cgb"} << none;
+    QTest::newRow("quotes and escapes") << Options(0, 0, 1, R"(run "a b" 'c d' e\ f "g\"h")") << path << R"(run "a b" 'c d' e\ f "g\"h" /games/PUZZLE.GB)" << QStringList{"run", "a b", "c d", "e f", "g\"h", path} << none;
+    QTest::newRow("nothing expanded") << Options(0, 0, 1, "run $HOME ~ *.gb $(date) `date`") << path << "run $HOME ~ *.gb $(date) `date` /games/PUZZLE.GB" << QStringList{"run", "$HOME", "~", "*.gb", "$(date)", "`date`", path} << none;
+    QTest::newRow("a # inside a word") << Options(0, 0, 1, "run a#b") << path << "run a#b /games/PUZZLE.GB" << QStringList{"run", "a#b", path} << none;
+    QTest::newRow("other command leaves a double quote open") << Options(0, 0, 1, "run \"open") << path << "run \"open /games/PUZZLE.GB" << QStringList{} << CommandProblem::OpenQuote;
+    QTest::newRow("other command leaves a single quote open") << Options(0, 1, 1, "run 'open") << path << "run 'open /games/PUZZLE.GB -nocrc" << QStringList{} << CommandProblem::OpenQuote;
+    QTest::newRow("a comment takes in the game") << Options(1, 0, 1, "run # note") << path << "run # note /games/PUZZLE.GB -cgb" << QStringList{} << CommandProblem::TakesInTheRest;
+    QTest::newRow("a backslash at the end") << Options(0, 0, 1, "run \\") << path << "run \\ /games/PUZZLE.GB" << QStringList{} << CommandProblem::TakesInTheRest;
+    QTest::newRow("empty other command") << Options(0, 0, 1, "") << path << " /games/PUZZLE.GB" << QStringList{} << CommandProblem::NoProgram;
+    QTest::newRow("blank other command") << Options(0, 0, 1, " \t ") << path << " \t  /games/PUZZLE.GB" << QStringList{} << CommandProblem::NoProgram;
+    QTest::newRow("only a comment") << Options(0, 0, 1, "# run") << path << "# run /games/PUZZLE.GB" << QStringList{} << CommandProblem::NoProgram;
+    QTest::newRow("failed conversion") << Options(1, 0) << QString() << "ZAMP  -cgb" << QStringList{"ZAMP", "-cgb"} << none;
+    QTest::newRow("quoted path") << Options(1, 0) << shellQuoted("/my games/a.gb") << "ZAMP '/my games/a.gb' -cgb" << QStringList{"ZAMP", "/my games/a.gb", "-cgb"} << none;
     // clang-format on
 }
 
@@ -127,31 +207,74 @@ void LaunchTest::commandLine() {
     QFETCH(QString, imagePath);
     QFETCH(QString, text);
     QFETCH(QStringList, words);
+    QFETCH(CommandProblem, problem);
     const LaunchCommand command = buildLaunchCommand(options, imagePath);
     QCOMPARE(command.text(), text);
-    QCOMPARE(command.words(), words);
+    const CommandWords split = command.words();
+    QCOMPARE(split.words, words);
+    QCOMPARE(split.problem, problem);
 }
 
-void LaunchTest::commandLineWordSplitsBackUnchanged() {
+void LaunchTest::shellQuoting_data() {
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("quoted");
+    QTest::newRow("plain path") << "/games/Puzzle_1-2+x@y%z:a,b.gb"
+                                << "/games/Puzzle_1-2+x@y%z:a,b.gb";
+    QTest::newRow("space") << "/my games/a.gb"
+                           << "'/my games/a.gb'";
+    QTest::newRow("single quote") << "it's"
+                                  << R"('it'\''s')";
+    QTest::newRow("empty") << ""
+                           << "''";
+    QTest::newRow("tilde") << "~x"
+                           << "'~x'";
+    QTest::newRow("assignment") << "a=b"
+                                << "'a=b'";
+    QTest::newRow("non-ASCII") << "é"
+                               << "'é'";
+}
+
+void LaunchTest::shellQuoting() {
+    QFETCH(QString, word);
+    QFETCH(QString, quoted);
+    QCOMPARE(shellQuoted(word), quoted);
+}
+
+void LaunchTest::quotedPathSplitsBackUnchanged() {
     QFETCH(QString, fileName);
     const QString path = "/some folder/" + fileName;
-    const QString line = "ZAMP " + commandLineWord(path) + " -cgb";
-    QCOMPARE(QProcess::splitCommand(line), QStringList({"ZAMP", path, "-cgb"}));
+    const QString line = "ZAMP " + shellQuoted(path) + " -cgb";
+    QCOMPARE(splitShellWords(line), QStringList({"ZAMP", path, "-cgb"}));
+}
+
+void LaunchTest::aShellReadsTheShownLineAlike() {
+    QFETCH(QString, fileName);
+    const QString path = "/some folder/" + fileName;
+    const LaunchCommand command =
+        buildLaunchCommand(Options(1, 1, 1, R"(run "a b" c\ d)"), shellQuoted(path));
+    const CommandWords split = command.words();
+    QCOMPARE(split.problem, CommandProblem::None);
+    QCOMPARE(ShellArguments(command.text()), Bytes(split.words));
+    QCOMPARE(Bytes(split.words),
+             QByteArrayList({"run", "a b", "c d", path.toUtf8(), "-cgb", "-nocrc"}));
 }
 
 void LaunchTest::randomWordsSplitBackUnchanged() {
-    // Words drawn from the characters that the split rule treats specially.
-    const QString alphabet = QStringLiteral("\" \t\n\\'$;ab\u00A0");
     QRandomGenerator random(20261213);
+    QStringList batch;
     for (int round = 0; round < 20000; ++round) {
-        QString word;
-        const int length = 1 + random.bounded(12);
-        for (int i = 0; i < length; ++i)
-            word += alphabet.at(random.bounded(alphabet.size()));
-        const QStringList words =
-            QProcess::splitCommand("x " + commandLineWord(word) + " " + commandLineWord(word));
-        QVERIFY2(words == QStringList({"x", word, word}), qPrintable(word));
+        const QString word = RandomWord(random);
+        const QString quoted = shellQuoted(word);
+        QVERIFY2(splitShellWords("x " + quoted + " " + quoted) == QStringList({"x", word, word}),
+                 qPrintable(word));
+        if (round % 40 == 0)
+            batch.append(word);
     }
+    // A real shell reads them alike: 500 words in one line.
+    QStringList line;
+    for (const QString& word : batch)
+        line.append(shellQuoted(word));
+    QCOMPARE(ShellArguments(line.join(' ')), Bytes(batch));
 }
 
 void LaunchTest::shortName() {
@@ -161,12 +284,25 @@ void LaunchTest::shortName() {
     WriteImage(existing, QByteArray(400, 'x'));
     const auto record = [this](const QString& text) { messages_.append(text); };
 
-    QCOMPARE(ShortName(existing, record), '"' + existing + '"');
+    QCOMPARE(ShortName(existing, record), '\'' + existing + '\'');
     QCOMPARE(messages_, QStringList());
 
     QCOMPARE(ShortName(folder.filePath("renamed.gb"), record), QString());
     QCOMPARE(messages_, QStringList{"Error in ShortName\r\n\r\nDon't rename romsets during Wlx "
                                     "operations !"});
+}
+
+void LaunchTest::shortNameOfAPathBeyondPathMax() {
+    const DeepFolder deep(folder_->path());
+    QVERIFY(deep.isValid());
+    QVERIFY(deep.writeFile("game.gb", ImageBytes().bytes()));
+    const QString path = QString::fromUtf8(deep.path() + "/game.gb");
+    const auto record = [this](const QString& text) { messages_.append(text); };
+
+    QCOMPARE(ShortName(path, record), shellQuoted(path));
+    QCOMPARE(messages_, QStringList());
+    QCOMPARE(ShortName(QString::fromUtf8(deep.path() + "/renamed.gb"), record), QString());
+    QCOMPARE(messages_, QStringList{kShortNameErrorText});
 }
 
 void LaunchTest::leftPressStartsTheImage() {
@@ -177,6 +313,7 @@ void LaunchTest::leftPressStartsTheImage() {
     QVERIFY(emulator_->waitForStart());
     const QByteArray path = QFile::encodeName(folder_->path() + '/' + fileName);
     QCOMPARE(emulator_->arguments(), QByteArrayList({path, "-cgb", "-nocrc"}));
+    QCOMPARE(emulator_->workingFolder(), canonicalFolder());
     QCOMPARE(messages_, QStringList());
 }
 
@@ -192,7 +329,7 @@ void LaunchTest::otherButtonsShowTheLineAndStartNothing() {
     const OptionValues options = Options(1, 0, 2, " typed ");
     launch(button, options, entry);
 
-    QCOMPARE(messages_, QStringList{"ZAMP \"" + folder_->path() + "/my game.gb\" -cgb"});
+    QCOMPARE(messages_, QStringList{"ZAMP '" + folder_->path() + "/my game.gb' -cgb"});
     QCOMPARE(LoadOptions(*openOptionStore()), options);
     QTest::qWait(300);
     QVERIFY(!emulator_->started());
@@ -212,7 +349,20 @@ void LaunchTest::noGameSelected() {
     const OptionValues options = Options(0, 1);
     launch(button, options, entry);
 
-    QCOMPARE(messages_, QStringList{kNoGameSelectedText});
+    QCOMPARE(messages_, QStringList{noGameSelectedText(folder_->path())});
+    const QString& text = messages_.first();
+    QVERIFY(text.contains('\n' + folder_->path() + '\n'));
+    QVERIFY(text.contains(".gb, .cgb or .gbc, in any letter case"));
+    QVERIFY(text.contains("right mouse button in the list, or F5"));
+    QCOMPARE(LoadOptions(*openOptionStore()), options);
+    QTest::qWait(300);
+    QVERIFY(!emulator_->started());
+}
+
+void LaunchTest::programFolderNotFound() {
+    const OptionValues options = Options(1, 1);
+    launch(Qt::LeftButton, options, "No GB roms :)", QString());
+    QCOMPARE(messages_, QStringList{kProgramFolderNotFoundText});
     QCOMPARE(LoadOptions(*openOptionStore()), options);
     QTest::qWait(300);
     QVERIFY(!emulator_->started());
@@ -225,14 +375,43 @@ void LaunchTest::renamedImageGoesOnWithoutAPath() {
     QCOMPARE(emulator_->arguments(), QByteArrayList{"-cgb"});
 }
 
+void LaunchTest::otherCommandRunsAsTyped_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QByteArrayList>("arguments");
+    // {tool}: the path of a stand-in named "other tool", in shell form.
+    QTest::newRow("a program with a space in its path")
+        << "{tool} ZAMP /a" << QByteArrayList{"ZAMP", "/a"};
+    QTest::newRow("shell wrapper")
+        << R"(sh -c 'exec ZAMP --scale 2 "$@"' sh)" << QByteArrayList{"--scale", "2"};
+    QTest::newRow("quotes and escapes")
+        << R"(ZAMP "a b" c\ d '$HOME')" << QByteArrayList{"a b", "c d", "$HOME"};
+}
+
 void LaunchTest::otherCommandRunsAsTyped() {
-    const QString tool = emulator_->install("other tool");
+    QFETCH(QString, command);
+    QFETCH(QByteArrayList, arguments);
+    command.replace("{tool}", shellQuoted(emulator_->install("other tool")));
     const QString entry = addImage("a b.gb");
-    launch(Qt::LeftButton, Options(0, 1, 1, commandLineWord(tool) + " ZAMP /a"), entry);
+    launch(Qt::LeftButton, Options(0, 1, 1, command), entry);
 
     QVERIFY(emulator_->waitForStart());
     const QByteArray path = QFile::encodeName(folder_->path() + "/a b.gb");
-    QCOMPARE(emulator_->arguments(), QByteArrayList({"ZAMP", "/a", path, "-nocrc"}));
+    QCOMPARE(emulator_->arguments(), arguments + QByteArrayList({path, "-nocrc"}));
+    QCOMPARE(emulator_->workingFolder(), canonicalFolder());
+    QCOMPARE(messages_, QStringList());
+}
+
+void LaunchTest::relativeProgramIsInTheProgramFolder() {
+    const QString tool = QDir(folder_->path()).filePath("tools/run");
+    QVERIFY(QDir().mkpath(QFileInfo(tool).path()));
+    QVERIFY(QFile::copy(emulator_->install("run"), tool));
+    const QString entry = addImage("game.gb");
+    launch(Qt::LeftButton, Options(1, 0, 1, "./tools/run --fast"), entry);
+
+    QVERIFY(emulator_->waitForStart());
+    const QByteArray path = QFile::encodeName(folder_->path() + "/game.gb");
+    QCOMPARE(emulator_->arguments(), QByteArrayList({"--fast", path, "-cgb"}));
+    QCOMPARE(messages_, QStringList());
 }
 
 void LaunchTest::startFailuresAreShown_data() {
@@ -240,12 +419,17 @@ void LaunchTest::startFailuresAreShown_data() {
     QTest::addColumn<bool>("imageFolderAsPath");
     QTest::addColumn<QString>("message");
     // clang-format off
-    QTest::newRow("ZAMP not on PATH") << Options(0, 0) << true << couldNotStartText("ZAMP");
-    QTest::newRow("ZAMP not on the usual PATH") << Options(0, 0) << false << couldNotStartText("ZAMP");
-    QTest::newRow("other program missing") << Options(0, 0, 1, "no-such-program /a") << false << couldNotStartText("no-such-program");
-    QTest::newRow("other program not executable") << Options(0, 0, 1, "/etc/hostname") << false << couldNotStartText("/etc/hostname");
+    QTest::newRow("ZAMP not on PATH") << Options(0, 0) << true << notOnPathText("ZAMP", false);
+    QTest::newRow("ZAMP not on the usual PATH") << Options(0, 0) << false << notOnPathText("ZAMP", false);
+    QTest::newRow("other program missing") << Options(0, 0, 1, "no-such-program /a") << false << notOnPathText("no-such-program", true);
+    QTest::newRow("other program not executable") << Options(0, 0, 1, "./game.gb") << false << notExecutableText("./game.gb");
+    QTest::newRow("other program is a folder") << Options(0, 0, 1, "/etc") << false << notExecutableText("/etc");
+    QTest::newRow("other program path missing") << Options(0, 0, 1, "./no-such-program") << false << notExecutableText("./no-such-program");
+    QTest::newRow("other program no program") << Options(0, 0, 1, "./broken") << false << couldNotStartText("./broken");
     QTest::newRow("other command empty") << Options(0, 0, 1, "") << false << kEmptyCommandText;
     QTest::newRow("other command blank") << Options(0, 0, 1, " \t ") << false << kEmptyCommandText;
+    QTest::newRow("other command leaves a quote open") << Options(0, 0, 1, "ZAMP \"--scale 2") << false << kOpenQuoteText;
+    QTest::newRow("other command ends in a comment") << Options(0, 0, 1, "ZAMP # scaled") << false << kTakesInTheRestText;
     // clang-format on
 }
 
@@ -254,10 +438,39 @@ void LaunchTest::startFailuresAreShown() {
     QFETCH(bool, imageFolderAsPath);
     QFETCH(QString, message);
     const QString entry = addImage("game.gb");
+    // Executable, but no program the system can start.
+    WriteImage(QDir(folder_->path()), "broken",
+               "\x7f"
+               "ELF and nothing more");
+    QVERIFY(QFile::setPermissions(folder_->path() + "/broken", QFile::ReadOwner | QFile::ExeOwner));
     emulator_->usePath(imageFolderAsPath ? QFile::encodeName(folder_->path())
                                          : emulator_->originalPath());
     launch(Qt::LeftButton, options, entry);
     QCOMPARE(messages_, QStringList{message});
+    QTest::qWait(300);
+    QVERIFY(!emulator_->started());
+}
+
+void LaunchTest::imageBeyondPathMaxStarts() {
+    // As the launcher runs in such a folder: it changed into it, and ProgramFolder is ".".
+    const DeepFolder deep(folder_->path());
+    QVERIFY(deep.isValid());
+    QVERIFY(deep.writeFile("game.gb", ImageBytes().bytes()));
+    const int startFolder = open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const auto goBack = qScopeGuard([startFolder] {
+        QCOMPARE(fchdir(startFolder), 0);
+        close(startFolder);
+    });
+    QCOMPARE(fchdir(deep.fd()), 0);
+    const QString entry = makeGameEntry("GAME", "game.gb");
+
+    launch(Qt::RightButton, Options(1, 0), entry, ".");
+    launch(Qt::LeftButton, Options(1, 0), entry, ".");
+    QCOMPARE(messages_, QStringList{"ZAMP ./game.gb -cgb"});
+    QVERIFY(emulator_->waitForStart());
+    QCOMPARE(emulator_->arguments(), QByteArrayList({"./game.gb", "-cgb"}));
+    QCOMPARE(emulator_->workingFolder(), common::absolutePath("."));
+    QCOMPARE(emulator_->workingFolder(), deep.path());
 }
 
 QTEST_GUILESS_MAIN(LaunchTest)

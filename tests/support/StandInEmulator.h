@@ -8,7 +8,7 @@
 
 // A stand-in ZAMP on a test PATH: it writes the arguments it was started with, each ended
 // by a NUL byte, to the file named by TEBRIX_TEST_RECORD, so a test can compare them byte
-// for byte with what it expects.
+// for byte with what it expects, and its working folder beside them.
 class StandInEmulator {
 public:
     StandInEmulator() : originalPath_(qgetenv("PATH")) {
@@ -26,6 +26,7 @@ public:
                          ": > \"$TEBRIX_TEST_RECORD.part\"\n"
                          "for arg in \"$@\"; do printf '%s\\0' \"$arg\" >> "
                          "\"$TEBRIX_TEST_RECORD.part\"; done\n"
+                         "pwd -P > \"$TEBRIX_TEST_RECORD.folder\"\n"
                          "mv \"$TEBRIX_TEST_RECORD.part\" \"$TEBRIX_TEST_RECORD\"\n");
             script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         }
@@ -57,6 +58,15 @@ public:
         QByteArrayList words = file.readAll().split('\0');
         words.removeLast(); // after the last terminator
         return words;
+    }
+
+    // The working folder it was started in, as the system names it (links resolved).
+    QByteArray workingFolder() const {
+        QFile file(record_ + QStringLiteral(".folder"));
+        QByteArray folder = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        if (folder.endsWith('\n'))
+            folder.chop(1);
+        return folder;
     }
 
 private:

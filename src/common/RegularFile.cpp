@@ -1,0 +1,110 @@
+#include "common/RegularFile.h"
+
+#include "common/ReachablePath.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace common {
+
+namespace {
+
+RegularFile::Status statusOfError(int error) {
+    switch (error) {
+    case ENOENT:
+        return RegularFile::Status::Absent;
+    case ENOTDIR:
+    case ELOOP:
+    case ENXIO: // a socket
+        return RegularFile::Status::NotRegular;
+    default:
+        return RegularFile::Status::Unreadable;
+    }
+}
+
+} // namespace
+
+RegularFile::RegularFile(int folderFd, const char* name, bool knownRegular) {
+    open(folderFd, name, knownRegular);
+}
+
+RegularFile::RegularFile(const QByteArray& path) {
+    const ReachablePath reachable(path);
+    if (reachable.folderFd() == -1)
+        status_ = statusOfError(errno);
+    else
+        open(reachable.folderFd(), reachable.name(), false);
+}
+
+void RegularFile::open(int folderFd, const char* name, bool knownRegular) {
+    struct stat info;
+    if (!knownRegular) {
+        if (fstatat(folderFd, name, &info, 0) != 0) {
+            // Cannot even be looked at: not a file of ours, but tell a missing one apart.
+            status_ = errno == ENOENT ? Status::Absent : Status::NotRegular;
+            return;
+        }
+        if (!S_ISREG(info.st_mode))
+            return;
+    }
+    fd_ = openat(folderFd, name, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd_ < 0) {
+        // Gone since it was looked at, or present but closed to us.
+        status_ = statusOfError(errno);
+        return;
+    }
+    if (fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode))
+        return;
+    size_ = info.st_size;
+    status_ = Status::Regular;
+}
+
+RegularFile::~RegularFile() {
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+qsizetype RegularFile::read(qint64 offset, char* buffer, qsizetype length) const {
+    if (status_ != Status::Regular)
+        return 0;
+    qsizetype done = 0;
+    while (done < length) {
+        const ssize_t got = pread(fd_, buffer + done, length - done, offset + done);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            break;
+        done += got;
+    }
+    return done;
+}
+
+std::optional<QByteArray> RegularFile::readAll(qsizetype limit) const {
+    if (status_ != Status::Regular || size_ > limit)
+        return std::nullopt;
+    // One byte past the limit tells a file that grew since it was opened.
+    QByteArray content(size_ + 1, Qt::Uninitialized);
+    qsizetype length = 0;
+    for (;;) {
+        if (length == content.size()) {
+            if (length > limit)
+                return std::nullopt;
+            content.resize(std::min<qsizetype>(length * 2, limit + 1));
+        }
+        const ssize_t got = pread(fd_, content.data() + length, content.size() - length, length);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return std::nullopt;
+        if (got == 0)
+            break;
+        length += got;
+    }
+    content.truncate(length);
+    return content;
+}
+
+} // namespace common

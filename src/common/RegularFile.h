@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QByteArray>
+
+#include <optional>
+
+namespace common {
+
+// A regular file opened for reading raw bytes, closed when the object goes. The type and size
+// are those of the opened descriptor, so a name that was swapped for a FIFO, a device or a
+// folder after it was looked at is refused here, and opening never blocks.
+class RegularFile {
+public:
+    enum class Status {
+        Regular,    // open, readable
+        Absent,     // nothing by that name
+        NotRegular, // a folder, FIFO, socket, device, or a link that leads nowhere
+        Unreadable, // a file that is there but closed to us
+    };
+
+    // Opens a name inside an open folder (AT_FDCWD: a path). knownRegular: a folder listing
+    // already saw a regular file, so the look before opening (which keeps devices behind
+    // links closed) is skipped.
+    RegularFile(int folderFd, const char* name, bool knownRegular = false);
+    // Opens a path of any length (see ReachablePath).
+    explicit RegularFile(const QByteArray& path);
+    ~RegularFile();
+    RegularFile(const RegularFile&) = delete;
+    RegularFile& operator=(const RegularFile&) = delete;
+
+    Status status() const { return status_; }
+    bool isRegular() const { return status_ == Status::Regular; }
+    int fd() const { return fd_; }
+    qint64 size() const { return size_; }
+
+    // Reads up to length bytes at offset; returns how many were read (0 at the end or on
+    // an error).
+    qsizetype read(qint64 offset, char* buffer, qsizetype length) const;
+
+    // The whole file when it holds at most limit bytes (read to its end, not to the size it
+    // had when opened); nullopt when it holds more or cannot be read.
+    std::optional<QByteArray> readAll(qsizetype limit) const;
+
+private:
+    void open(int folderFd, const char* name, bool knownRegular);
+
+    int fd_ = -1;
+    qint64 size_ = 0;
+    Status status_ = Status::NotRegular;
+};
+
+} // namespace common
