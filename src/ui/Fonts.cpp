@@ -16,18 +16,18 @@ const QString kTahoma = QStringLiteral("Tahoma");
 const QStringList kSansFaces = {kTahoma, QStringLiteral("Nimbus Sans"),
                                 QStringLiteral("Liberation Sans"), QStringLiteral("Arial")};
 // Debian's fonts-wine (and Wine elsewhere) installs a face named Tahoma, drawn to Tahoma's
-// metrics, where fontconfig does not look.
-const QString kWineFontFolder = QStringLiteral("/usr/share/wine/fonts/");
-const QStringList kWineTahomaFiles = {QStringLiteral("tahoma.ttf"), QStringLiteral("tahomabd.ttf")};
+// metrics, where fontconfig does not look. Its bold file is left out: it draws thin strokes
+// set wide apart, which reads as a regular face on a button; Qt emboldens the regular one
+// instead.
+const QString kWineTahoma = QStringLiteral("/usr/share/wine/fonts/tahoma.ttf");
 constexpr qreal kSmallestPoints = 5.0;
 constexpr qreal kShrinkStep = 0.2;
 
 void addWineTahoma() {
     if (QFontDatabase::hasFamily(kTahoma))
         return;
-    for (const QString& file : kWineTahomaFiles)
-        if (QFile::exists(kWineFontFolder + file))
-            QFontDatabase::addApplicationFont(kWineFontFolder + file);
+    if (QFile::exists(kWineTahoma))
+        QFontDatabase::addApplicationFont(kWineTahoma);
 }
 
 bool captionFits(const QWidget* control) {

@@ -10,8 +10,10 @@ GameListView::GameListView(QWidget* parent) : QListView(parent) {
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     // Every entry is one line of the same font: the view then sizes one row, not all.
     setUniformItemSizes(true);
-    // The file names lie beyond the visible width on purpose; an entry's tooltip shows them.
+    // The file names lie beyond the visible width on purpose, cut off at the edge rather
+    // than ended with "..."; an entry's tooltip shows them.
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setTextElideMode(Qt::ElideNone);
 }
 
 void GameListView::mousePressEvent(QMouseEvent* event) {
