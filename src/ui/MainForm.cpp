@@ -37,7 +37,7 @@ const QString kPlayHint =
     QStringLiteral("Left button: start the selected game.\n"
                    "Right or middle button: show the command line without starting it.");
 const QString kAutoCgbHint =
-    QStringLiteral("Not available: Tebrix has no switch to pass for it, so it cannot be changed.\n"
+    QStringLiteral("Not available: Tebrix passes nothing to the emulator for this option.\n"
                    "\"Enable Color GameBoy\" starts every game in Color mode (-cgb).");
 
 template <typename Control>
