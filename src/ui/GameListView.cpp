@@ -23,9 +23,7 @@ void GameListView::mousePressEvent(QMouseEvent* event) {
     const QModelIndex pressed = indexAt(event->position().toPoint());
     const bool wasSelected = selectionModel()->isSelected(pressed);
     QListView::mousePressEvent(event);
-    // A Ctrl press on the selected entry clears the selection instead.
-    qDebug() << "after" << selectionModel()->isSelected(pressed);
-    if (wasSelected && selectionModel()->isSelected(pressed))
+    if (wasSelected)
         emit selectedEntryPressed();
 }
 
