@@ -1,20 +1,44 @@
 #include "ui/Fonts.h"
 
+#include <QFile>
+#include <QFontDatabase>
 #include <QWidget>
+
+#include <algorithm>
+#include <mutex>
 
 namespace ui {
 
 namespace {
 
+const QString kTahoma = QStringLiteral("Tahoma");
 // Faces close to Tahoma in shape and width, tried in order.
-const QStringList kSansFaces = {QStringLiteral("Tahoma"), QStringLiteral("Nimbus Sans"),
+const QStringList kSansFaces = {kTahoma, QStringLiteral("Nimbus Sans"),
                                 QStringLiteral("Liberation Sans"), QStringLiteral("Arial")};
+// Debian's fonts-wine (and Wine elsewhere) installs a face named Tahoma, drawn to Tahoma's
+// metrics, where fontconfig does not look. Its bold file is left out: it draws thin strokes
+// set wide apart, which reads as a regular face on a button; Qt emboldens the regular one
+// instead.
+const QString kWineTahoma = QStringLiteral("/usr/share/wine/fonts/tahoma.ttf");
 constexpr qreal kSmallestPoints = 5.0;
 constexpr qreal kShrinkStep = 0.2;
+
+void addWineTahoma() {
+    if (QFontDatabase::hasFamily(kTahoma))
+        return;
+    if (QFile::exists(kWineTahoma))
+        QFontDatabase::addApplicationFont(kWineTahoma);
+}
+
+bool captionFits(const QWidget* control) {
+    return control->sizeHint().width() <= control->width();
+}
 
 } // namespace
 
 QFont tahomaFont(qreal pointSize, bool bold) {
+    static std::once_flag standInAdded;
+    std::call_once(standInAdded, addWineTahoma);
     QFont font;
     font.setFamilies(kSansFaces);
     font.setStyleHint(QFont::SansSerif);
@@ -31,12 +55,15 @@ QFont courierFont(qreal pointSize) {
     return font;
 }
 
-void shrinkFontToFit(QWidget* control) {
-    QFont font = control->font();
-    while (control->sizeHint().width() > control->width() &&
+void fitCaptionsAtOneSize(const QList<QWidget*>& controls) {
+    if (controls.isEmpty())
+        return;
+    QFont font = controls.first()->font();
+    while (!std::all_of(controls.begin(), controls.end(), captionFits) &&
            font.pointSizeF() - kShrinkStep >= kSmallestPoints) {
         font.setPointSizeF(font.pointSizeF() - kShrinkStep);
-        control->setFont(font);
+        for (QWidget* control : controls)
+            control->setFont(font);
     }
 }
 

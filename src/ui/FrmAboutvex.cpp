@@ -5,6 +5,7 @@
 #include "ui/AppIcon.h"
 #include "ui/Fonts.h"
 #include "ui/Twips.h"
+#include "ui/WorkingFolder.h"
 
 #include <QDesktopServices>
 #include <QLabel>
@@ -48,7 +49,12 @@ FrmAboutvex::FrmAboutvex(const QString& programFolder, QWidget* owner)
     addLabel("Label2", QStringLiteral("© 2026 vexwerk"), {120, 1560, 2772, 252});
     const QFont bigBold = tahomaFont(kButtonPoints, true);
     addButton("Command2", tr("Doc"), {120, 1920, 852, 372}, bigBold, &FrmAboutvex::Command2_Click);
-    addButton("Command1", tr("Ok"), {2040, 1920, 852, 372}, bigBold, &FrmAboutvex::Command1_Click);
+    QPushButton* ok = addButton("Command1", tr("Ok"), {2040, 1920, 852, 372}, bigBold,
+                                &FrmAboutvex::Command1_Click);
+    // Return closes the box, as Escape does; left to itself, Qt would make the first button
+    // in the Tab order ("Send e-mail") the default.
+    ok->setDefault(true);
+    ok->setFocus();
     Form_Load();
 }
 
@@ -63,11 +69,13 @@ void FrmAboutvex::addPictureButton() {
     connect(button, &QToolButton::clicked, this, &FrmAboutvex::Command3_Click);
 }
 
-void FrmAboutvex::addButton(const char* name, const QString& caption, const TwipsRect& place,
-                            const QFont& font, void (FrmAboutvex::*handler)()) {
+QPushButton* FrmAboutvex::addButton(const char* name, const QString& caption,
+                                    const TwipsRect& place, const QFont& font,
+                                    void (FrmAboutvex::*handler)()) {
     auto* button = new QPushButton(caption, this);
     dress(button, name, place, font);
     connect(button, &QPushButton::clicked, this, handler);
+    return button;
 }
 
 QLabel* FrmAboutvex::addLabel(const char* name, const QString& text, const TwipsRect& place) {
@@ -104,8 +112,9 @@ void FrmAboutvex::Command4_Click() {
 
 void FrmAboutvex::openAndClose(const QUrl& url) {
     // The desktop tells the user itself when nothing can open the address; the box has
-    // nothing to add and goes away either way.
-    QDesktopServices::openUrl(url);
+    // nothing to add and goes away either way. The opener Qt starts (xdg-open, or the
+    // desktop's own) inherits the working folder, which is to be the program folder.
+    runInFolder(programFolder_, [&url] { QDesktopServices::openUrl(url); });
     close();
 }
 

@@ -5,6 +5,7 @@
 
 class QFont;
 class QLabel;
+class QPushButton;
 class QUrl;
 
 namespace ui {
@@ -28,8 +29,8 @@ public slots:
 
 private:
     void addPictureButton();
-    void addButton(const char* name, const QString& caption, const TwipsRect& place,
-                   const QFont& font, void (FrmAboutvex::*handler)());
+    QPushButton* addButton(const char* name, const QString& caption, const TwipsRect& place,
+                           const QFont& font, void (FrmAboutvex::*handler)());
     QLabel* addLabel(const char* name, const QString& text, const TwipsRect& place);
     void openAndClose(const QUrl& url);
 

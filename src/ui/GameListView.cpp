@@ -1,5 +1,6 @@
 #include "ui/GameListView.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace ui {
@@ -9,13 +10,21 @@ GameListView::GameListView(QWidget* parent) : QListView(parent) {
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     // Every entry is one line of the same font: the view then sizes one row, not all.
     setUniformItemSizes(true);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // The file names lie beyond the visible width on purpose, cut off at the edge rather
+    // than ended with "..."; an entry's tooltip shows them.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setTextElideMode(Qt::ElideNone);
 }
 
 void GameListView::mousePressEvent(QMouseEvent* event) {
     emit mouseDown(event->button());
-    if (event->button() == Qt::LeftButton)
-        QListView::mousePressEvent(event);
+    if (event->button() != Qt::LeftButton)
+        return;
+    const QModelIndex pressed = indexAt(event->position().toPoint());
+    const bool wasSelected = selectionModel()->isSelected(pressed);
+    QListView::mousePressEvent(event);
+    if (wasSelected)
+        emit selectedEntryPressed();
 }
 
 void GameListView::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -24,6 +33,16 @@ void GameListView::mouseDoubleClickEvent(QMouseEvent* event) {
         QListView::mouseDoubleClickEvent(event);
     else
         emit mouseDown(event->button());
+}
+
+void GameListView::keyPressEvent(QKeyEvent* event) {
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
+        QListView::keyPressEvent(event);
+        return;
+    }
+    // A held key would start the game once for every repeat.
+    if (!event->isAutoRepeat())
+        emit returnPressed();
 }
 
 } // namespace ui

@@ -9,23 +9,36 @@
 #include "ui/CheckStates.h"
 #include "ui/Fonts.h"
 #include "ui/FrmAboutvex.h"
+#include "ui/GameListModel.h"
 #include "ui/GameListView.h"
 #include "ui/MessageBox.h"
+#include "ui/OptionCheckBox.h"
 #include "ui/PlayButton.h"
 #include "ui/StatusPanels.h"
 #include "ui/Twips.h"
+#include "ui/WindowAccessibility.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QScopeGuard>
 #include <QScreen>
-#include <QStringListModel>
+#include <QShortcut>
+
+#include <limits>
 
 namespace ui {
 
 namespace {
+
+const QString kListHint = QStringLiteral("Double-click a game, or press Return, to play it.\n"
+                                         "Right-click, or press F5, to read the folder again.");
+const QString kPlayHint =
+    QStringLiteral("Left button: start the selected game.\n"
+                   "Right or middle button: show the command line without starting it.");
+const QString kAutoCgbHint =
+    QStringLiteral("Not available: Tebrix passes nothing to the emulator for this option.\n"
+                   "\"Enable Color GameBoy\" starts every game in Color mode (-cgb).");
 
 template <typename Control>
 Control* named(Control* control, const char* objectName, const QFont& font) {
@@ -39,7 +52,8 @@ Control* named(Control* control, const char* objectName, const QFont& font) {
 MainForm::MainForm(const QString& programFolder, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
-      programFolder_(programFolder), games_(new QStringListModel(this)) {
+      programFolder_(programFolder), games_(new GameListModel(this)) {
+    readMainFormAsWindow();
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("vexwerk's Tebrix"));
     setWindowIcon(applicationIcon());
@@ -57,19 +71,27 @@ void MainForm::createControls() {
     List1 = named(new GameListView(Frame1), "List1", courierFont(kListPoints));
     List1->setModel(games_);
     List1->setAccessibleName(QStringLiteral("Games"));
+    List1->setToolTip(kListHint);
+    List1->setAccessibleDescription(kListHint);
     Frame2 = named(new QGroupBox(QStringLiteral("Options"), this), "Frame2", small);
-    NoCRCCheck = named(new QCheckBox(QStringLiteral("Disable crc"), Frame2), "NoCRCCheck", small);
-    EnableCGBCheck = named(new QCheckBox(QStringLiteral("Enable Color GameBoy"), Frame2),
+    NoCRCCheck =
+        named(new OptionCheckBox(QStringLiteral("Disable crc"), Frame2), "NoCRCCheck", small);
+    EnableCGBCheck = named(new OptionCheckBox(QStringLiteral("Enable Color GameBoy"), Frame2),
                            "EnableCGBCheck", small);
-    AutoCGBCheck = named(new QCheckBox(QStringLiteral("Use CGB only where applicable"), this),
+    AutoCGBCheck = named(new OptionCheckBox(QStringLiteral("Use CGB only where applicable"), this),
                          "AutoCGBCheck", small);
     AutoCGBCheck->setEnabled(false);
-    AltCmdCheck = named(new QCheckBox(QStringLiteral("Use other:"), this), "AltCmdCheck", small);
+    AutoCGBCheck->setToolTip(kAutoCgbHint);
+    AltCmdCheck =
+        named(new OptionCheckBox(QStringLiteral("Use other:"), this), "AltCmdCheck", small);
     AltCmdText = named(new QLineEdit(QStringLiteral("Text1"), this), "AltCmdText", small);
     AltCmdText->setAccessibleName(QStringLiteral("Other command"));
+    // The stored command is shown and saved back whole, however long.
+    AltCmdText->setMaxLength(std::numeric_limits<int>::max());
     Command1 = named(new QPushButton(QStringLiteral("?"), this), "Command1", bold);
     Command1->setAccessibleName(QStringLiteral("About"));
     Command2 = named(new PlayButton(QStringLiteral("Play"), this), "Command2", bold);
+    Command2->setToolTip(kPlayHint);
     StatusBar1 = named(new StatusPanels(this), "StatusBar1", small);
 }
 
@@ -86,8 +108,7 @@ void MainForm::placeControls() {
     placeInTwips(Command1, {2640, 4200, 372, 372});
     placeInTwips(Command2, {3120, 4200, 1932, 372});
     placeInTwips(StatusBar1, {0, 4692, 5172, 252});
-    for (QWidget* captioned : {NoCRCCheck, EnableCGBCheck, AutoCGBCheck, AltCmdCheck})
-        shrinkFontToFit(captioned);
+    fitCaptionsAtOneSize({NoCRCCheck, EnableCGBCheck, AutoCGBCheck, AltCmdCheck});
     if (const QScreen* screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());
 }
@@ -97,10 +118,15 @@ void MainForm::connectHandlers() {
         if (List1->selectionModel()->hasSelection())
             List1_Click();
     });
+    connect(List1, &GameListView::selectedEntryPressed, this, &MainForm::List1_Click);
     connect(List1, &QAbstractItemView::doubleClicked, this, &MainForm::List1_DblClick);
+    connect(List1, &GameListView::returnPressed, this, &MainForm::List1_DblClick);
     connect(List1, &GameListView::mouseDown, this, &MainForm::List1_MouseDown);
     connect(Command1, &QPushButton::clicked, this, &MainForm::Command1_Click);
     connect(Command2, &PlayButton::mouseDown, this, &MainForm::Command2_MouseDown);
+    auto* rescanKey = new QShortcut(QKeySequence(Qt::Key_F5), this);
+    rescanKey->setAutoRepeat(false);
+    connect(rescanKey, &QShortcut::activated, this, &MainForm::rescanGameList);
 }
 
 void MainForm::Form_Load() {
@@ -110,6 +136,7 @@ void MainForm::Form_Load() {
     else
         games_->setStringList({kPlaceholder});
     showStoredOptions();
+    List1->setFocus();
 }
 
 void MainForm::List1_Click() {

@@ -4,15 +4,15 @@
 
 #include <QWidget>
 
-class QCheckBox;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
-class QStringListModel;
 
 namespace ui {
 
+class GameListModel;
 class GameListView;
+class OptionCheckBox;
 class PlayButton;
 class StatusPanels;
 
@@ -50,14 +50,14 @@ private:
     QString selectedEntry() const;
 
     QString programFolder_;
-    QStringListModel* games_;
+    GameListModel* games_;
     QGroupBox* Frame1;
     GameListView* List1;
     QGroupBox* Frame2;
-    QCheckBox* NoCRCCheck;
-    QCheckBox* EnableCGBCheck;
-    QCheckBox* AutoCGBCheck;
-    QCheckBox* AltCmdCheck;
+    OptionCheckBox* NoCRCCheck;
+    OptionCheckBox* EnableCGBCheck;
+    OptionCheckBox* AutoCGBCheck;
+    OptionCheckBox* AltCmdCheck;
     QLineEdit* AltCmdText;
     QPushButton* Command1;
     PlayButton* Command2;

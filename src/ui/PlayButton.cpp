@@ -6,10 +6,10 @@ namespace ui {
 
 PlayButton::PlayButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {
     setAutoDefault(false);
+    setFocusPolicy(Qt::NoFocus);
 }
 
 void PlayButton::mousePressEvent(QMouseEvent* event) {
-    setFocus(Qt::MouseFocusReason);
     emit mouseDown(event->button());
 }
 

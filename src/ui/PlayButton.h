@@ -5,7 +5,9 @@
 namespace ui {
 
 // The Play button acts on the press of any mouse button and never on the keyboard: it
-// reports presses and nothing reads its clicked() signal.
+// reports presses and nothing reads its clicked() signal. It takes no focus, so the Tab key
+// never leaves the focus on a button that ignores keys, and a press leaves the focus where
+// it was (on the game list, whose Return plays too).
 class PlayButton : public QPushButton {
     Q_OBJECT
 

@@ -7,30 +7,72 @@
 
 namespace ui {
 
+namespace {
+
+const QString kSgbFeature = QStringLiteral("Super Game Boy");
+const QString kCgbFeature = QStringLiteral("Game Boy Color");
+
+// The panels' widths in twips, laid end to end from the bar's left edge as the
+// common-controls status bar lays out its parts.
+constexpr int kFileNameTwips = 4150;
+constexpr int kFlagTwips = 500;
+// The room between two panels' frames, 2 px at 96 DPI as between the parts of that status
+// bar. It is taken from the start of the later panel, so every panel ends where its width
+// says and the last one inside the window.
+constexpr int kGapTwips = 30;
+
+} // namespace
+
 StatusPanels::StatusPanels(QWidget* parent) : QStatusBar(parent) {
     setSizeGripEnabled(false);
     setFont(tahomaFont(kSmallPoints));
-    fileName_ = addPanel(QStringLiteral("FileNamePanel"), QString(), 4150);
-    sgb_ = addPanel(QStringLiteral("SgbPanel"), QStringLiteral("SGB"), 500);
-    cgb_ = addPanel(QStringLiteral("CgbPanel"), QStringLiteral("CGB"), 500);
+    fileName_ = addPanel(QStringLiteral("FileNamePanel"), QString());
+    sgb_ = addPanel(QStringLiteral("SgbPanel"), QStringLiteral("SGB"));
+    cgb_ = addPanel(QStringLiteral("CgbPanel"), QStringLiteral("CGB"));
     fileName_->setAccessibleDescription(QStringLiteral("File name"));
-    sgb_->setEnabled(false);
-    cgb_->setEnabled(false);
+    for (const auto& [panel, feature] :
+         {std::pair(sgb_, kSgbFeature), std::pair(cgb_, kCgbFeature)}) {
+        panel->setEnabled(false);
+        panel->setToolTip(QStringLiteral("Whether the selected game supports the %1").arg(feature));
+    }
 }
 
-QLabel* StatusPanels::addPanel(const QString& objectName, const QString& text, int widthInTwips) {
+// The panels are not items of QStatusBar's layout: its margins (3 px above the items) would
+// cut the descenders of a label in a bar of 252 twips, and its spacing would push the last
+// panel out of the window. They are placed here instead, each the bar's full height.
+QLabel* StatusPanels::addPanel(const QString& objectName, const QString& text) {
     auto* panel = new QLabel(text, this);
     panel->setObjectName(objectName);
+    panel->setTextFormat(Qt::PlainText);
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    panel->setFixedWidth(twipsToPixels(widthInTwips, logicalDpiX()));
-    addWidget(panel);
     return panel;
 }
 
+void StatusPanels::resizeEvent(QResizeEvent* event) {
+    QStatusBar::resizeEvent(event);
+    const qreal dpi = logicalDpiX();
+    int start = 0;
+    for (const auto& [panel, width] : {std::pair(fileName_, kFileNameTwips),
+                                       std::pair(sgb_, kFlagTwips), std::pair(cgb_, kFlagTwips)}) {
+        const int left = start == 0 ? 0 : twipsToPixels(start + kGapTwips, dpi);
+        start += width;
+        panel->setGeometry(left, 0, twipsToPixels(start, dpi) - left, height());
+    }
+}
+
 void StatusPanels::showGame(const QString& fileName, bool sgb, bool cgb) {
-    cgb_->setEnabled(cgb);
-    sgb_->setEnabled(sgb);
+    showSupport(cgb_, kCgbFeature, cgb);
+    showSupport(sgb_, kSgbFeature, sgb);
     fileName_->setText(fileName);
+}
+
+void StatusPanels::showSupport(QLabel* panel, const QString& feature, bool supported) {
+    panel->setEnabled(supported);
+    panel->setAccessibleName(panel->text() + (supported ? QStringLiteral(": supported")
+                                                        : QStringLiteral(": not supported")));
+    panel->setToolTip(
+        supported ? QStringLiteral("The selected game supports the %1.").arg(feature)
+                  : QStringLiteral("The selected game does not support the %1.").arg(feature));
 }
 
 } // namespace ui

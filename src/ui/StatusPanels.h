@@ -8,7 +8,8 @@ namespace ui {
 
 // The status bar's three panels: the selected game's file name, then "SGB" and "CGB",
 // each drawn greyed (disabled, as assistive technology reads it too) when the game does
-// not declare that support. Both are off until a game is selected.
+// not declare that support, and saying so in its tooltip and its accessible name. Both are
+// off until a game is selected.
 class StatusPanels : public QStatusBar {
     Q_OBJECT
 
@@ -17,8 +18,12 @@ public:
 
     void showGame(const QString& fileName, bool sgb, bool cgb);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
-    QLabel* addPanel(const QString& objectName, const QString& text, int widthInTwips);
+    QLabel* addPanel(const QString& objectName, const QString& text);
+    static void showSupport(QLabel* panel, const QString& feature, bool supported);
 
     QLabel* fileName_;
     QLabel* sgb_;

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QMessageBox>
+#include <QScreen>
 #include <QStringList>
 #include <QTimer>
 
@@ -16,6 +17,7 @@ public:
         QString caption;
         QString text;
         bool okOnly;
+        bool onScreen; // the box and its OK button within the screen's free area
         QWidget* owner;
     };
 
@@ -42,12 +44,15 @@ private:
                  modal->windowTitle(),
                  {},
                  {},
+                 {},
                  modal->parentWidget()};
         if (auto* message = qobject_cast<QMessageBox*>(modal)) {
+            QAbstractButton* ok = message->button(QMessageBox::Ok);
             box.text = message->text();
             box.okOnly = message->standardButtons() == QMessageBox::Ok;
+            box.onScreen = ok != nullptr && OnScreen(*message, *ok);
             seen.append(box);
-            if (QAbstractButton* ok = message->button(QMessageBox::Ok))
+            if (ok != nullptr)
                 ok->click();
             else
                 message->close();
@@ -55,6 +60,12 @@ private:
         }
         seen.append(box);
         modal->close();
+    }
+
+    static bool OnScreen(const QWidget& box, const QWidget& ok) {
+        const QRect available = box.screen()->availableGeometry();
+        const QRect okOnScreen(ok.mapToGlobal(QPoint(0, 0)), ok.size());
+        return available.contains(box.frameGeometry()) && available.contains(okOnScreen);
     }
 
     QTimer timer_;

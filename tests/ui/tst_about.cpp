@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
 #include <QFontMetrics>
 #include <QImageReader>
@@ -45,9 +46,13 @@ public:
     }
 
     QList<QUrl> urls;
+    QStringList workingFolders; // the process's working folder at each hand-over
 
 public slots:
-    void record(const QUrl& url) { urls.append(url); }
+    void record(const QUrl& url) {
+        urls.append(url);
+        workingFolders.append(QDir::current().canonicalPath());
+    }
 
 private:
     static QStringList Schemes() { return {"file", "http", "https", "mailto"}; }
@@ -267,6 +272,50 @@ private slots:
         QVERIFY(outcome.closedByAct);
         QVERIFY(!outcome.otherModal);
         QCOMPARE(recorder.urls, opened);
+    }
+
+    void keysCloseTheBox_data() {
+        QTest::addColumn<Qt::Key>("key");
+        QTest::newRow("Return") << Qt::Key_Return;
+        QTest::newRow("Enter") << Qt::Key_Enter;
+        QTest::newRow("Escape") << Qt::Key_Escape;
+    }
+
+    void keysCloseTheBox() {
+        QFETCH(Qt::Key, key);
+        const UrlRecorder recorder;
+        FrmAboutvex box(folder_.path(), nullptr);
+        auto* ok = Find<QPushButton>(box, "Command1");
+        QVERIFY(ok);
+        bool okReady = false;
+        const Outcome outcome = RunModal(box, [&] {
+            okReady = QTest::qWaitForWindowActive(&box) && QApplication::focusWidget() == ok &&
+                      ok->isDefault();
+            QTest::keyClick(QApplication::focusWidget(), key);
+        });
+        QVERIFY(okReady);
+        QVERIFY(outcome.closedByAct);
+        QVERIFY(!outcome.otherModal);
+        QCOMPARE(recorder.urls, QList<QUrl>());
+    }
+
+    void openingsRunInTheProgramFolder_data() {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("doc") << "Command2";
+        QTest::newRow("homepage") << "Command3";
+        QTest::newRow("e-mail") << "Command4";
+    }
+
+    void openingsRunInTheProgramFolder() {
+        QFETCH(QString, button);
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir(folder_.path()).canonicalPath() != QDir::current().canonicalPath());
+        const UrlRecorder recorder;
+        FrmAboutvex box(folder_.path(), nullptr);
+        RunModal(box,
+                 [&] { QTest::mouseClick(Find<QAbstractButton>(box, button), Qt::LeftButton); });
+        QCOMPARE(recorder.workingFolders, QStringList{QDir(folder_.path()).canonicalPath()});
+        QCOMPARE(QDir::currentPath(), before);
     }
 
     void ownerTakesNoInputWhileShown() {

@@ -10,15 +10,19 @@
 
 #include <QAccessible>
 #include <QCheckBox>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QStringListModel>
 #include <QTest>
+#include <QTextDocument>
+#include <QToolTip>
 
 using namespace catalogue;
 using namespace settings;
@@ -36,6 +40,16 @@ struct Status {
 
 QString Entry(const QString& title, const QString& fileName) {
     return makeGameEntry(title, fileName);
+}
+
+// What a label or tooltip with this text shows: Qt draws a text that looks like markup as
+// markup.
+QString ShownText(const QString& text) {
+    if (!Qt::mightBeRichText(text))
+        return text;
+    QTextDocument document;
+    document.setHtml(text);
+    return document.toPlainText();
 }
 
 } // namespace
@@ -84,6 +98,26 @@ private slots:
     void noCaptionIsCutOff();
     void aboutBoxIsModalAndOwned();
     void assistiveTechnologyReadsTheWindow();
+    void entriesTellTheirFileNames_data();
+    void entriesTellTheirFileNames();
+    void toolTipsExplainTheControls_data();
+    void toolTipsExplainTheControls();
+    void flagPanelsSayWhatTheGameSupports();
+    void returnPlaysTheSelectedGame_data();
+    void returnPlaysTheSelectedGame();
+    void f5ReadsTheFolderAgain_data();
+    void f5ReadsTheFolderAgain();
+    void focusStartsOnTheListAndNeverRestsOnPlay();
+    void clickOnTheSelectedGameReadsItAgain();
+    void fileNamePanelShowsPlainText();
+    void listHasNoHorizontalScrollBar();
+    void greyedBoxTurnsCheckedThenToggles_data();
+    void greyedBoxTurnsCheckedThenToggles();
+    void statusPanelsKeepTheirPlaces();
+    void optionCaptionsShareOneSize();
+    void tahomaStandInIsUsedWhenInstalled();
+    void longCommandLineStaysOnScreen();
+    void longStoredCommandIsKeptWhole();
 
 private:
     void addGames();
@@ -95,6 +129,8 @@ private:
     QPoint rowCentre(int row) const;
     void pressPlay(Qt::MouseButton button);
     void doublePress(Qt::MouseButton button, QPoint where);
+    QString hoverText(QWidget* widget, QPoint where) const;
+    QAccessibleInterface* accessibleEntry(int row) const;
     // A control the test needs. A missing one fails the run here, by name, in every build,
     // instead of a crash on a null pointer further on.
     template <typename T> T* control(const char* name) const {
@@ -166,6 +202,26 @@ void TestMainForm::doublePress(Qt::MouseButton button, QPoint where) {
                       button, Qt::NoModifier);
     QApplication::sendEvent(viewport, &press);
     QTest::mouseRelease(viewport, button, {}, where);
+}
+
+// The tooltip a user reads after resting the mouse on `where`, as drawn; empty when none
+// shows. The move goes through the window, as the window system sends it.
+QString TestMainForm::hoverText(QWidget* widget, QPoint where) const {
+    // A hidden tooltip fades out for a while, still visible and with its old text.
+    QToolTip::hideText();
+    if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 3000))
+        return QStringLiteral("(the last tooltip stays)");
+    QTest::mouseMove(form_->windowHandle(), widget->mapTo(form_.get(), where));
+    const bool shown = QTest::qWaitFor([] { return QToolTip::isVisible(); }, 3000);
+    const QString text = shown ? ShownText(QToolTip::text()) : QString();
+    // Away from the controls, so the next hover starts a new tooltip.
+    QTest::mouseMove(form_->windowHandle(), QPoint(form_->width() - 2, 2));
+    return text;
+}
+
+QAccessibleInterface* TestMainForm::accessibleEntry(int row) const {
+    QAccessibleInterface* games = QAccessible::queryAccessibleInterface(list());
+    return games != nullptr && row < games->childCount() ? games->child(row) : nullptr;
 }
 
 void TestMainForm::startUpSelectsTheFirstGame() {
@@ -479,25 +535,307 @@ void TestMainForm::aboutBoxIsModalAndOwned() {
 void TestMainForm::assistiveTechnologyReadsTheWindow() {
     addGames();
     openForm();
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form_.get());
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), "vexwerk's Tebrix");
+
     QAccessibleInterface* games = QAccessible::queryAccessibleInterface(list());
     QVERIFY(games);
     QCOMPARE(games->text(QAccessible::Name), "Games");
-    QVERIFY(games->childCount() >= 3);
-    QStringList texts;
-    for (int i = 0; i < games->childCount(); ++i)
-        texts.append(games->child(i)->text(QAccessible::Name));
-    QVERIFY(texts.contains(Entry("PUZZLE", "puzzle.gb")));
+    QVERIFY(games->text(QAccessible::Description).contains("Double-click"));
+    QCOMPARE(games->childCount(), 3);
+    QCOMPARE(games->child(1)->text(QAccessible::Name), "PUZZLE, puzzle.gb");
 
     QTest::keyClick(list(), Qt::Key_Down);
     QAccessibleInterface* sgb = QAccessible::queryAccessibleInterface(control<QLabel>("SgbPanel"));
-    QCOMPARE(sgb->text(QAccessible::Name), "SGB");
+    QCOMPARE(sgb->text(QAccessible::Name), "SGB: supported");
     QVERIFY(!sgb->state().disabled);
     QTest::keyClick(list(), Qt::Key_Down);
+    QCOMPARE(sgb->text(QAccessible::Name), "SGB: not supported");
     QVERIFY(sgb->state().disabled);
+    QAccessibleInterface* cgb = QAccessible::queryAccessibleInterface(control<QLabel>("CgbPanel"));
+    QCOMPARE(cgb->text(QAccessible::Name), "CGB: supported");
     QAccessibleInterface* name =
         QAccessible::queryAccessibleInterface(control<QLabel>("FileNamePanel"));
     QCOMPARE(name->text(QAccessible::Name), "zulu game.gbc");
     QCOMPARE(name->text(QAccessible::Description), "File name");
+}
+
+void TestMainForm::entriesTellTheirFileNames_data() {
+    QTest::addColumn<QByteArray>("title");
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("spoken");
+    QTest::newRow("title") << QByteArray("PUZZLE") << "puzzle.gb"
+                           << "PUZZLE, puzzle.gb";
+    QTest::newRow("no title") << QByteArray() << "blank.gb"
+                              << "[blank.gb], blank.gb";
+    QTest::newRow("markup") << QByteArray("BOLD") << "<b>x.gb"
+                            << "BOLD, <b>x.gb";
+    QTest::newRow("spaces and &") << QByteArray("AMP") << "  a &amp; b  .gb"
+                                  << "AMP,   a &amp; b  .gb";
+}
+
+void TestMainForm::entriesTellTheirFileNames() {
+    QFETCH(QByteArray, title);
+    QFETCH(QString, fileName);
+    QFETCH(QString, spoken);
+    WriteImage(QDir(folder_->path()), fileName, ImageBytes().title(title).bytes());
+    openForm();
+    // The entry is wider than the list: rest the mouse on its visible part.
+    QCOMPARE(hoverText(list()->viewport(), QPoint(8, rowCentre(0).y())), fileName);
+    QAccessibleInterface* entry = accessibleEntry(0);
+    QVERIFY(entry);
+    QCOMPARE(entry->text(QAccessible::Name), spoken);
+}
+
+void TestMainForm::toolTipsExplainTheControls_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("mentions");
+    QTest::newRow("list, below the entries")
+        << "List1" << QStringList{"Double-click", "Return", "Right-click", "F5"};
+    QTest::newRow("Play") << "Command2" << QStringList{"Left button", "Right or middle button"};
+    QTest::newRow("greyed check box") << "AutoCGBCheck" << QStringList{"Not available"};
+}
+
+void TestMainForm::toolTipsExplainTheControls() {
+    QFETCH(QString, name);
+    QFETCH(QStringList, mentions);
+    addGames();
+    openForm();
+    auto* control = form_->findChild<QWidget*>(name);
+    QVERIFY(control);
+    // Below the last entry, where the list shows its own tooltip.
+    const QPoint where(control->width() / 2, control->height() - 4);
+    const QString shown = hoverText(control, where);
+    for (const QString& mention : mentions)
+        QVERIFY2(shown.contains(mention), qPrintable(shown));
+}
+
+void TestMainForm::flagPanelsSayWhatTheGameSupports() {
+    addGames();
+    openForm();
+    auto* sgb = control<QLabel>("SgbPanel");
+    auto* cgb = control<QLabel>("CgbPanel");
+    const QPoint middle(sgb->width() / 2, sgb->height() / 2);
+    QCOMPARE(hoverText(sgb, middle), "The selected game does not support the Super Game Boy.");
+    QTest::keyClick(list(), Qt::Key_Down);
+    QCOMPARE(hoverText(sgb, middle), "The selected game supports the Super Game Boy.");
+    QCOMPARE(hoverText(cgb, middle), "The selected game supports the Game Boy Color.");
+}
+
+void TestMainForm::returnPlaysTheSelectedGame_data() {
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<bool>("autoRepeat");
+    QTest::addColumn<bool>("starts");
+    QTest::newRow("Return") << Qt::Key_Return << false << true;
+    QTest::newRow("Enter") << Qt::Key_Enter << false << true;
+    QTest::newRow("Return held down, repeating") << Qt::Key_Return << true << false;
+}
+
+void TestMainForm::returnPlaysTheSelectedGame() {
+    QFETCH(Qt::Key, key);
+    QFETCH(bool, autoRepeat);
+    QFETCH(bool, starts);
+    addGames();
+    openForm();
+    control<QCheckBox>("NoCRCCheck")->click();
+    QTest::keyClick(list(), Qt::Key_Down);
+    const ModalWatcher watcher;
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QStringLiteral("\r"), autoRepeat);
+    QApplication::sendEvent(list(), &press);
+    if (starts) {
+        QVERIFY(emulator_->waitForStart());
+        const QByteArray path = QFile::encodeName(folder_->path() + "/puzzle.gb");
+        QCOMPARE(emulator_->arguments(), QByteArrayList({path, "-nocrc"}));
+        QCOMPARE(LoadOptions(*openOptionStore()).NoCRCCheck, 1);
+    } else {
+        QTest::qWait(300);
+        QVERIFY(!emulator_->started());
+    }
+    QCOMPARE(watcher.seen.size(), 0);
+}
+
+void TestMainForm::f5ReadsTheFolderAgain_data() {
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("in the list") << "List1";
+    QTest::newRow("in the command box") << "AltCmdText";
+}
+
+void TestMainForm::f5ReadsTheFolderAgain() {
+    QFETCH(QString, focus);
+    addGames();
+    openForm();
+    WriteImage(QDir(folder_->path()), "beta.gb", ImageBytes().title("BETA").bytes());
+    auto* focused = form_->findChild<QWidget*>(focus);
+    QVERIFY(focused);
+    focused->setFocus();
+    QTest::keyClick(focused, Qt::Key_F5);
+    QCOMPARE(entries().size(), 4);
+    QCOMPARE(entries().at(1), Entry("BETA", "beta.gb"));
+    QCOMPARE(selectedRow(), -1);
+    QCOMPARE(status(), (Status{"alpha.gb", false, false}));
+}
+
+void TestMainForm::focusStartsOnTheListAndNeverRestsOnPlay() {
+    addGames();
+    openForm();
+    QCOMPARE(form_->focusWidget(), list());
+    QWidget* play = control<QPushButton>("Command2");
+    QWidget* focus = list();
+    QWidgetList visited;
+    for (int step = 0; step < 12; ++step) {
+        QTest::keyClick(focus, Qt::Key_Tab);
+        focus = form_->focusWidget();
+        visited.append(focus);
+    }
+    QVERIFY(!visited.contains(play));
+    QVERIFY(visited.contains(list()));
+
+    list()->setFocus();
+    const ModalWatcher watcher;
+    pressPlay(Qt::RightButton);
+    QCOMPARE(watcher.seen.size(), 1);
+    QCOMPARE(form_->focusWidget(), list());
+}
+
+void TestMainForm::clickOnTheSelectedGameReadsItAgain() {
+    addGames();
+    openForm();
+    QCOMPARE(status(), (Status{"alpha.gb", false, false}));
+    WriteImage(QDir(folder_->path()), "alpha.gb",
+               ImageBytes().title("ALPHA").at(0x143, 0x80).at(0x146, 0x03).bytes());
+    QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, rowCentre(0));
+    QCOMPARE(selectedRow(), 0);
+    QCOMPARE(status(), (Status{"alpha.gb", true, true}));
+}
+
+void TestMainForm::fileNamePanelShowsPlainText() {
+    WriteImage(QDir(folder_->path()), "<b>x.gb", ImageBytes().title("BOLD").bytes());
+    openForm();
+    auto* panel = control<QLabel>("FileNamePanel");
+    QCOMPARE(panel->text(), "<b>x.gb");
+    // Assistive technology reads a label as it is drawn.
+    QCOMPARE(QAccessible::queryAccessibleInterface(panel)->text(QAccessible::Name), "<b>x.gb");
+}
+
+void TestMainForm::listHasNoHorizontalScrollBar() {
+    addGames();
+    openForm();
+    QVERIFY(list()->sizeHintForColumn(0) > list()->viewport()->width());
+    QVERIFY(!list()->horizontalScrollBar()->isVisible());
+}
+
+void TestMainForm::greyedBoxTurnsCheckedThenToggles_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("byKeyboard");
+    QTest::newRow("NoCRCCheck, mouse") << "NoCRCCheck" << false;
+    QTest::newRow("EnableCGBCheck, mouse") << "EnableCGBCheck" << false;
+    QTest::newRow("AltCmdCheck, mouse") << "AltCmdCheck" << false;
+    QTest::newRow("AltCmdCheck, space bar") << "AltCmdCheck" << true;
+}
+
+void TestMainForm::greyedBoxTurnsCheckedThenToggles() {
+    QFETCH(QString, name);
+    QFETCH(bool, byKeyboard);
+    SaveOptions(*openOptionStore(), OptionValues{2, 2, 2, 2, ""});
+    addGames();
+    openForm();
+    auto* box = form_->findChild<QCheckBox*>(name);
+    QVERIFY(box);
+    QCOMPARE(box->checkState(), Qt::PartiallyChecked);
+    // On the square: the box's empty width right of a short caption takes no clicks.
+    const auto click = [&] {
+        if (byKeyboard)
+            QTest::keyClick(box, Qt::Key_Space);
+        else
+            QTest::mouseClick(box, Qt::LeftButton, {},
+                              QPoint(box->height() / 2, box->height() / 2));
+    };
+    QList<Qt::CheckState> states;
+    for (int i = 0; i < 4; ++i) {
+        click();
+        states.append(box->checkState());
+    }
+    QCOMPARE(states,
+             QList<Qt::CheckState>({Qt::Checked, Qt::Unchecked, Qt::Checked, Qt::Unchecked}));
+    click();
+    const ModalWatcher watcher;
+    pressPlay(Qt::RightButton);
+    const OptionValues stored = LoadOptions(*openOptionStore());
+    const QMap<QString, int> values{{"NoCRCCheck", stored.NoCRCCheck},
+                                    {"EnableCGBCheck", stored.EnableCGBCheck},
+                                    {"AltCmdCheck", stored.AltCmdCheck}};
+    QCOMPARE(values.value(name), 1);
+}
+
+void TestMainForm::statusPanelsKeepTheirPlaces() {
+    addGames();
+    openForm();
+    const QStatusBar* bar = control<QStatusBar>("StatusBar1");
+    const qreal dpi = bar->logicalDpiX();
+    const QList<QLabel*> panels = {control<QLabel>("FileNamePanel"), control<QLabel>("SgbPanel"),
+                                   control<QLabel>("CgbPanel")};
+    const int ends[] = {4150, 4650, 5150};
+    QCOMPARE(panels.first()->x(), 0);
+    for (int i = 0; i < panels.size(); ++i) {
+        const QLabel* panel = panels[i];
+        QVERIFY2(bar->rect().contains(panel->geometry()), panel->objectName().toLatin1());
+        QCOMPARE(panel->geometry().right() + 1, twipsToPixels(ends[i], dpi));
+        if (i > 0)
+            QVERIFY2(panel->x() > panels[i - 1]->geometry().right() + 1,
+                     qPrintable(panel->objectName() + " has no gap before it"));
+        // Room for the tallest letters and the descenders below the baseline.
+        QVERIFY2(panel->fontMetrics().height() <= panel->contentsRect().height(),
+                 qPrintable(QStringLiteral("%1: %2 px of text in %3 px")
+                                .arg(panel->objectName())
+                                .arg(panel->fontMetrics().height())
+                                .arg(panel->contentsRect().height())));
+    }
+}
+
+void TestMainForm::optionCaptionsShareOneSize() {
+    openForm();
+    QList<qreal> sizes;
+    for (const char* name : {"NoCRCCheck", "EnableCGBCheck", "AutoCGBCheck", "AltCmdCheck"}) {
+        const QCheckBox* box = control<QCheckBox>(name);
+        QVERIFY2(box->sizeHint().width() <= box->width(), name);
+        sizes.append(box->font().pointSizeF());
+    }
+    QCOMPARE(QSet<qreal>(sizes.begin(), sizes.end()).size(), 1);
+    QVERIFY(sizes.first() <= 7.8);
+}
+
+void TestMainForm::tahomaStandInIsUsedWhenInstalled() {
+    if (!QFile::exists("/usr/share/wine/fonts/tahoma.ttf"))
+        QSKIP("No face with Tahoma's metrics here (Debian: fonts-wine)");
+    openForm();
+    QCOMPARE(QFontInfo(control<QCheckBox>("NoCRCCheck")->font()).family(), "Tahoma");
+    QCOMPARE(QFontInfo(control<QLabel>("SgbPanel")->font()).family(), "Tahoma");
+}
+
+void TestMainForm::longCommandLineStaysOnScreen() {
+    addGames();
+    openForm();
+    const QString command = QStringLiteral("ZAMP --option value").repeated(2000) + "ZAMP";
+    control<QCheckBox>("AltCmdCheck")->click();
+    control<QLineEdit>("AltCmdText")->setText(command);
+    const ModalWatcher watcher;
+    pressPlay(Qt::RightButton);
+    QCOMPARE(watcher.seen.size(), 1);
+    QCOMPARE(watcher.seen.first().text, command + ' ' + folder_->path() + "/alpha.gb");
+    QVERIFY(watcher.seen.first().onScreen);
+}
+
+void TestMainForm::longStoredCommandIsKeptWhole() {
+    const QString command = QStringLiteral("x").repeated(100000);
+    SaveOptions(*openOptionStore(), OptionValues{0, 0, 0, 1, command});
+    openForm();
+    QCOMPARE(control<QLineEdit>("AltCmdText")->text(), command);
+    {
+        const ModalWatcher watcher;
+        pressPlay(Qt::RightButton);
+    }
+    QCOMPARE(LoadOptions(*openOptionStore()).AltCmdText, command);
 }
 
 REGISTER_UI_TEST(TestMainForm);

@@ -1,0 +1,369 @@
+#!/usr/bin/python3
+"""Drives the built launcher as a screen-reader user would, on a private X server.
+
+    atspi_check.py TEBRIX [SCREENSHOT_FOLDER]
+
+Starts Xvfb, a session bus and (through it) the AT-SPI bus, puts a copy of TEBRIX into a
+temporary folder of made-up cartridge images, starts it with Qt's accessibility on, and
+then reads the windows through the AT-SPI tree and works them with real key presses
+(xdotool): the main window is a frame, each game reads as its title and file name, the SGB
+and CGB panels say what the selected game supports, Return plays, F5 reads the folder
+again, the greyed check box tells why on a hover, the message box of a 40 kB command line
+stays on the screen with its OK button in reach, the About box opens with "Ok" focused,
+Escape closes it, and "Doc" hands the guide to the opener from the program folder. A stand-in ZAMP and a stand-in xdg-open record what
+they were started with.
+
+Ends with 0 when every check holds, 1 at the first that does not, and 77 (skipped) when
+this machine cannot run the check: no Xvfb, xdotool, dbus-daemon or python3-pyatspi, or an
+X server or bus that does not start. Every wait has a time limit, and the whole run ends
+after RUN_SECONDS, so it never hangs.
+"""
+
+import os
+import select
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+SKIPPED = 77
+RUN_SECONDS = 120
+WAIT_SECONDS = 20
+
+
+class Skip(Exception):
+    pass
+
+
+class Failure(Exception):
+    pass
+
+
+def wait_for(what, probe, seconds=WAIT_SECONDS):
+    """Polls probe() until it gives something true, and returns that."""
+    deadline = time.monotonic() + seconds
+    while True:
+        value = probe()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise Failure("timed out waiting for " + what)
+        time.sleep(0.1)
+
+
+def check(condition, what):
+    if not condition:
+        raise Failure(what)
+    print("ok -", what, flush=True)
+
+
+def image(title, cgb=False, sgb=False):
+    data = bytearray(0x200)
+    data[0x134:0x134 + len(title)] = title
+    if cgb:
+        data[0x143] = 0x80
+    if sgb:
+        data[0x146] = 0x03
+    return bytes(data)
+
+
+def write(path, data, executable=False):
+    with open(path, "wb") as file:
+        file.write(data)
+    if executable:
+        os.chmod(path, 0o755)
+
+
+def recorder(record):
+    """A shell script that writes its working folder and arguments, one a line."""
+    return ("#!/bin/sh\n{ pwd -P; for arg in \"$@\"; do echo \"$arg\"; done; } > '%s.part'\n"
+            "mv '%s.part' '%s'\n" % (record, record, record)).encode()
+
+
+def read_lines(path):
+    try:
+        with open(path) as file:
+            return file.read().splitlines()
+    except FileNotFoundError:
+        return None
+
+
+class Session:
+    """Xvfb and a session bus of our own, each in a process group we end at the close."""
+
+    def __init__(self, root):
+        self.groups = []
+        for tool in ("Xvfb", "xdotool", "dbus-daemon"):
+            if shutil.which(tool) is None:
+                raise Skip(tool + " is not installed")
+        self.display = self.start_x_server()
+        self.bus = self.start_bus()
+        self.environment = dict(os.environ, DISPLAY=self.display,
+                                DBUS_SESSION_BUS_ADDRESS=self.bus,
+                                XDG_RUNTIME_DIR=os.path.join(root, "runtime"))
+        os.mkdir(self.environment["XDG_RUNTIME_DIR"], 0o700)
+        for name in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "QT_ACCESSIBILITY"):
+            self.environment.pop(name, None)
+
+    def spawn(self, command, **options):
+        process = subprocess.Popen(command, start_new_session=True, **options)
+        self.groups.append(process)
+        return process
+
+    def first_line(self, stream, what):
+        """Reads up to the first newline: Xvfb writes its number and the newline apart, and
+        dies if the pipe is closed in between."""
+        text = b""
+        deadline = time.monotonic() + WAIT_SECONDS
+        while b"\n" not in text:
+            ready, _, _ = select.select([stream], [], [], max(0, deadline - time.monotonic()))
+            chunk = os.read(stream.fileno(), 4096) if ready else b""
+            if not chunk:
+                raise Skip(what + " did not start")
+            text += chunk
+        return text.decode().splitlines()[0].strip()
+
+    def start_x_server(self):
+        read_end, write_end = os.pipe()
+        self.spawn(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
+                    "-nolisten", "tcp"], pass_fds=(write_end,), stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        with os.fdopen(read_end, "rb", buffering=0) as stream:
+            return ":" + self.first_line(stream, "Xvfb")
+
+    def start_bus(self):
+        bus = self.spawn(["dbus-daemon", "--session", "--nofork", "--print-address"],
+                         stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        return self.first_line(bus.stdout, "The session bus")
+
+    def key(self, *keys):
+        subprocess.run(["xdotool", "key", "--clearmodifiers", *keys], env=self.environment,
+                       check=True, timeout=WAIT_SECONDS)
+
+    def hover(self, point):
+        subprocess.run(["xdotool", "mousemove", "--sync", str(point[0]), str(point[1])],
+                       env=self.environment, check=True, timeout=WAIT_SECONDS)
+
+    def click(self, point, button):
+        self.hover(point)
+        subprocess.run(["xdotool", "click", str(button)], env=self.environment, check=True,
+                       timeout=WAIT_SECONDS)
+
+    def focus_window(self, title):
+        subprocess.run(["xdotool", "search", "--sync", "--name", title, "windowfocus", "--sync"],
+                       env=self.environment, check=True, timeout=WAIT_SECONDS,
+                       stdout=subprocess.DEVNULL)
+
+    def screenshot(self, folder, name):
+        if folder:
+            subprocess.run(["import", "-window", "root", os.path.join(folder, name + ".png")],
+                           env=self.environment, timeout=WAIT_SECONDS)
+
+    def close(self):
+        for process in reversed(self.groups):
+            try:
+                os.killpg(process.pid, signal.SIGKILL)
+            except ProcessLookupError:
+                pass
+            process.wait()
+
+
+def descendants(node, depth=0):
+    if node is None or depth > 12:
+        return
+    yield node
+    for index in range(node.childCount):
+        yield from descendants(node.getChildAtIndex(index), depth + 1)
+
+
+def find(root, role, name=None):
+    for node in descendants(root):
+        if node.getRole() == role and (name is None or node.name == name):
+            return node
+    return None
+
+
+def centre(node):
+    import pyatspi
+    box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return box.x + box.width // 2, box.y + box.height // 2
+
+
+def left_end(node):
+    """A point on an entry's visible part: its rectangle runs on past the list's edge."""
+    import pyatspi
+    box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return box.x + 8, box.y + box.height // 2
+
+
+def inside(inner, outer):
+    return (outer.x <= inner.x and outer.y <= inner.y and
+            inner.x + inner.width <= outer.x + outer.width and
+            inner.y + inner.height <= outer.y + outer.height)
+
+
+def children_names(node):
+    return [node.getChildAtIndex(i).name for i in range(node.childCount)]
+
+
+def run(tebrix, screenshots, root):
+    session = Session(root)
+    try:
+        os.environ.update(DISPLAY=session.display, DBUS_SESSION_BUS_ADDRESS=session.bus)
+        try:
+            import pyatspi
+        except ImportError:
+            raise Skip("python3-pyatspi is not installed")
+
+        games = os.path.join(root, "games")
+        bin_folder = os.path.join(root, "bin")
+        os.mkdir(games)
+        os.mkdir(bin_folder)
+        shutil.copy2(tebrix, games)
+        write(os.path.join(games, "Tebrix.txt"), b"The guide.\n")
+        write(os.path.join(games, "alpha.gb"), image(b"ALPHA"))
+        write(os.path.join(games, "puzzle.gb"), image(b"PUZZLE", cgb=True, sgb=True))
+        started = os.path.join(root, "started")
+        opened = os.path.join(root, "opened")
+        write(os.path.join(bin_folder, "ZAMP"), recorder(started), executable=True)
+        write(os.path.join(bin_folder, "xdg-open"), recorder(opened), executable=True)
+
+        environment = dict(session.environment, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                           XDG_CONFIG_HOME=os.path.join(root, "config"),
+                           PATH=bin_folder + os.pathsep + os.environ["PATH"])
+        for name in ("BROWSER", "DEFAULT_BROWSER", "XDG_CURRENT_DESKTOP"):
+            environment.pop(name, None)
+        log = open(os.path.join(root, "tebrix.log"), "wb")
+        session.spawn([os.path.join(games, "tebrix")], env=environment, stdout=log, stderr=log)
+
+        desktop = pyatspi.Registry.getDesktop(0)
+        app = wait_for("Tebrix on the AT-SPI bus", lambda: next(
+            (a for a in desktop if a is not None and a.name == "Tebrix"), None))
+        window = wait_for("the main window", lambda: find(app, pyatspi.ROLE_FRAME,
+                                                          "vexwerk's Tebrix"))
+        check(True, "the main window reads as a frame named \"vexwerk's Tebrix\"")
+        session.focus_window("vexwerk's Tebrix")
+        session.screenshot(screenshots, "main-window")
+
+        game_list = find(window, pyatspi.ROLE_LIST, "Games")
+        check(game_list is not None, "the game list reads as a list named Games")
+        check("Double-click" in game_list.description,
+              "the list's description names its gestures: " + game_list.description)
+        names = wait_for("the entries", lambda: children_names(game_list))
+        check(names == ["ALPHA, alpha.gb", "PUZZLE, puzzle.gb"],
+              "each entry reads as title and file name: %r" % names)
+        check(game_list.getState().contains(pyatspi.STATE_FOCUSED) or any(
+            game_list.getChildAtIndex(i).getState().contains(pyatspi.STATE_FOCUSED)
+            for i in range(game_list.childCount)), "the focus starts in the game list")
+
+        bar = find(window, pyatspi.ROLE_STATUS_BAR)
+        panels = lambda: children_names(bar)
+        check(panels() == ["alpha.gb", "SGB: not supported", "CGB: not supported"],
+              "the status bar reads %r" % panels())
+        session.key("Down")
+        wait_for("the panels of the second game",
+                 lambda: panels() == ["puzzle.gb", "SGB: supported", "CGB: supported"])
+        check(True, "after Down the status bar reads %r" % panels())
+
+        session.key("Return")
+        arguments = wait_for("ZAMP to start", lambda: read_lines(started))
+        check(arguments[1:] == [os.path.join(games, "puzzle.gb")],
+              "Return started ZAMP on the selected game: %r" % arguments[1:])
+
+        write(os.path.join(games, "beta.gb"), image(b"BETA"))
+        session.key("F5")
+        wait_for("the new game after F5", lambda: "BETA, beta.gb" in children_names(game_list))
+        check(True, "F5 read the folder again: %r" % children_names(game_list))
+
+        play = find(window, pyatspi.ROLE_PUSH_BUTTON, "Play")
+        check(play is not None and "Right or middle button" in play.description,
+              "Play describes its buttons: %r" % (play.description if play else None))
+        check(not play.getState().contains(pyatspi.STATE_FOCUSABLE),
+              "Play takes no keyboard focus")
+
+        greyed = find(window, pyatspi.ROLE_CHECK_BOX, "Use CGB only where applicable")
+        session.hover(centre(greyed))
+        tip = wait_for("a tooltip on the greyed check box",
+                       lambda: find(app, pyatspi.ROLE_TOOL_TIP))
+        check("Not available" in tip.name, "the greyed check box tells why: %r" % tip.name)
+        session.screenshot(screenshots, "greyed-tooltip")
+
+        # A command line of some 40 kB, shown by a right press on Play.
+        other = find(window, pyatspi.ROLE_CHECK_BOX, "Use other:")
+        other.queryAction().doAction(0)
+        command = "ZAMP --option value " * 2000 + "ZAMP"
+        find(window, pyatspi.ROLE_TEXT, "Other command").queryEditableText().setTextContents(
+            command)
+        session.click(left_end(game_list.getChildAtIndex(0)), 1)
+        session.click(centre(play), 3)
+        alert = wait_for("the command line's message", lambda: find(app, pyatspi.ROLE_ALERT))
+        shown = find(alert, pyatspi.ROLE_TEXT)
+        check(shown is not None and shown.queryText().getText(0, -1).startswith(command),
+              "a right press on Play shows the whole command line, in a scrolling view")
+        screen = desktop.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        alert_ok = find(alert, pyatspi.ROLE_PUSH_BUTTON, "OK")
+        check(inside(alert.queryComponent().getExtents(pyatspi.DESKTOP_COORDS), screen)
+              and inside(alert_ok.queryComponent().getExtents(pyatspi.DESKTOP_COORDS), screen),
+              "the box of a 40 kB command line and its OK button are on the screen")
+        session.screenshot(screenshots, "long-command-line")
+        session.click(centre(alert_ok), 1)
+        wait_for("the message to close", lambda: find(app, pyatspi.ROLE_ALERT) is None)
+        check(True, "a click on its OK button closes it")
+
+        def open_about():
+            about = find(window, pyatspi.ROLE_PUSH_BUTTON, "About")
+            about.queryAction().doAction(0)
+            return wait_for("the About box", lambda: find(app, pyatspi.ROLE_DIALOG, "About..."))
+
+        box = open_about()
+        ok = find(box, pyatspi.ROLE_PUSH_BUTTON, "Ok")
+        wait_for("the focus on Ok", lambda: ok.getState().contains(pyatspi.STATE_FOCUSED))
+        check(True, "the About box opens with the focus on Ok")
+        session.screenshot(screenshots, "about-box")
+        session.focus_window("About...")
+        session.key("Escape")
+        wait_for("the About box to close",
+                 lambda: find(app, pyatspi.ROLE_DIALOG, "About...") is None)
+        check(True, "Escape closes the About box")
+
+        box = open_about()
+        find(box, pyatspi.ROLE_PUSH_BUTTON, "Doc").queryAction().doAction(0)
+        lines = wait_for("the opener to start", lambda: read_lines(opened))
+        check(lines[0] == os.path.realpath(games),
+              "Doc started the opener in the program folder: %r" % lines[0])
+        check(lines[1:] == ["file://" + os.path.join(games, "Tebrix.txt")],
+              "Doc handed over the guide: %r" % lines[1:])
+    finally:
+        session.close()
+
+
+def main():
+    if len(sys.argv) not in (2, 3):
+        print(__doc__.strip().splitlines()[2].strip(), file=sys.stderr)
+        return 2
+    screenshots = sys.argv[2] if len(sys.argv) == 3 else None
+
+    def out_of_time(signum, frame):
+        raise Failure("the whole check took longer than %d s" % RUN_SECONDS)
+
+    signal.signal(signal.SIGALRM, out_of_time)
+    signal.alarm(RUN_SECONDS)
+    with tempfile.TemporaryDirectory(prefix="tebrix-atspi-") as root:
+        try:
+            run(os.path.abspath(sys.argv[1]), screenshots, root)
+        except Skip as reason:
+            print("SKIP:", reason)
+            return SKIPPED
+        except Failure as failure:
+            print("FAIL:", failure)
+            log = os.path.join(root, "tebrix.log")
+            if os.path.exists(log):
+                sys.stdout.write(open(log, errors="replace").read())
+            return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,135 @@
+#include "UiTests.h"
+#include "launch/Messages.h"
+#include "ui/MessageBox.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+using namespace ui;
+
+namespace {
+
+// What a user can do with a message box while it is shown.
+struct Reach {
+    QString caption;
+    bool okOnly = false;
+    bool boxOnScreen = false;
+    bool okOnScreen = false;
+    bool okHasFocus = false;
+    QString selectedByMouse;
+    QString copiedByKeyboard;
+    bool closedByClickOnOk = false;
+};
+
+// The widget that shows the text: the box's label, or the view that scrolls a long text.
+QWidget* TextHolder(QMessageBox& box) {
+    if (auto* view = box.findChild<QPlainTextEdit*>(); view != nullptr && view->isVisible())
+        return view;
+    return box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+}
+
+QString SelectedText(QWidget* holder) {
+    if (auto* view = qobject_cast<QPlainTextEdit*>(holder))
+        return view->textCursor().selectedText();
+    if (auto* label = qobject_cast<QLabel*>(holder))
+        return label->selectedText();
+    return {};
+}
+
+// Drags from the text's top left corner a few lines down and across.
+void DragOver(QWidget* holder) {
+    auto* view = qobject_cast<QPlainTextEdit*>(holder);
+    QWidget* target = view != nullptr ? view->viewport() : holder;
+    const QPoint from(4, 4);
+    const QPoint to(target->width() / 2, qMin(target->height() - 4, 40));
+    QTest::mousePress(target, Qt::LeftButton, {}, from);
+    QTest::mouseMove(target, to);
+    QTest::mouseRelease(target, Qt::LeftButton, {}, to);
+}
+
+void Inspect(QMessageBox& box, Reach& reach) {
+    const QRect available = box.screen()->availableGeometry();
+    QAbstractButton* ok = box.button(QMessageBox::Ok);
+    reach.caption = box.windowTitle();
+    reach.okOnly = box.buttons().size() == 1 && ok != nullptr;
+    reach.boxOnScreen = available.contains(box.frameGeometry());
+    if (ok == nullptr)
+        return;
+    reach.okOnScreen = available.contains(QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size()));
+
+    reach.okHasFocus = QTest::qWaitForWindowActive(&box) && QApplication::focusWidget() == ok;
+    if (QWidget* holder = TextHolder(box)) {
+        DragOver(holder);
+        reach.selectedByMouse = SelectedText(holder);
+    }
+
+    // The keyboard alone: from the OK button, Tab to the text.
+    ok->setFocus();
+    QApplication::clipboard()->clear();
+    QTest::keyClick(ok, Qt::Key_Tab);
+    if (QWidget* focus = QApplication::focusWidget(); focus != nullptr && focus != ok) {
+        QTest::keyClick(focus, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(focus, Qt::Key_C, Qt::ControlModifier);
+        reach.copiedByKeyboard = QApplication::clipboard()->text();
+    }
+
+    const QPoint okCentre = ok->mapTo(&box, ok->rect().center());
+    QTest::mouseClick(box.windowHandle(), Qt::LeftButton, {}, okCentre);
+    reach.closedByClickOnOk = !box.isVisible();
+}
+
+// Shows the box as the launcher does and does what a user would while it is up. The box
+// is closed in any case, so a fault fails the test instead of leaving it waiting.
+Reach ShowAndReach(const QString& text) {
+    Reach reach;
+    QTimer::singleShot(0, [&reach] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr)
+            return;
+        Inspect(*box, reach);
+        box->close();
+    });
+    showMessageBox(nullptr, text);
+    return reach;
+}
+
+} // namespace
+
+class TestMessageBox : public QObject {
+    Q_OBJECT
+
+private slots:
+    void textCanBeReadSelectedAndCopied_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("short, with CR LF") << launch::kShortNameErrorText;
+        QTest::newRow("long command line")
+            << QStringLiteral("ZAMP --option value ").repeated(2000) + "'/games/a b.gb' -cgb";
+        QTest::newRow("one long word") << QStringLiteral("x").repeated(40000);
+        QTest::newRow("many lines") << QStringLiteral("a line\n").repeated(2000);
+    }
+
+    void textCanBeReadSelectedAndCopied() {
+        QFETCH(QString, text);
+        const Reach reach = ShowAndReach(text);
+        QCOMPARE(reach.caption, "Tebrix");
+        QVERIFY(reach.okOnly);
+        QVERIFY(reach.boxOnScreen);
+        QVERIFY(reach.okOnScreen);
+        QVERIFY(reach.okHasFocus);
+        QVERIFY(!reach.selectedByMouse.isEmpty());
+        // Copied with Linux's line ends.
+        QCOMPARE(reach.copiedByKeyboard, QString(text).replace("\r\n", "\n"));
+        QVERIFY(reach.closedByClickOnOk);
+    }
+};
+
+REGISTER_UI_TEST(TestMessageBox);
+#include "tst_messagebox.moc"
