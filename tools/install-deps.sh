@@ -12,6 +12,7 @@ run_packages=(
     libglib2.0-dev   # g_shell_parse_argv splits the other command as a shell would
     libqt6svg6       # the SVG icon plugin, loaded at run time
     fonts-urw-base35 # Nimbus Sans and Nimbus Mono PS stand in for Tahoma and Courier
+    fonts-wine       # a face with Tahoma's metrics, loaded by the launcher itself
 )
 test_packages=(
     clang libclang-rt-14-dev # the fuzzer and the sanitizer runtimes
@@ -19,6 +20,8 @@ test_packages=(
     desktop-file-utils # desktop-file-validate, for the menu entry
     appstream          # appstreamcli, for the metainfo file
     libglib2.0-bin     # gio, which starts the menu entry the way a desktop does
+    xvfb xdotool dbus at-spi2-core python3-pyatspi # the windows on a real X server, read
+                                                   # through the accessibility bus
 )
 bench_packages=(
     libbenchmark-dev         # Google Benchmark

@@ -2,6 +2,8 @@
 
 #include "Version.h"
 
+#include <QCryptographicHash>
+
 namespace common {
 
 QString ApplicationTitle() {
@@ -21,6 +23,12 @@ QString makerHomePage() {
 
 QString makerEmail() {
     return QStringLiteral(TEBRIX_EMAIL);
+}
+
+QString desktopEntryName(const QByteArray& absoluteFolder) {
+    const QByteArray hash = QCryptographicHash::hash(absoluteFolder, QCryptographicHash::Sha256);
+    return QStringLiteral("example.vexwerk.Tebrix.folder_") +
+           QString::fromLatin1(hash.toHex().left(16));
 }
 
 } // namespace common

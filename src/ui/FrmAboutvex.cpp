@@ -1,9 +1,11 @@
 #include "ui/FrmAboutvex.h"
 
 #include "common/Application.h"
+#include "common/FileUrl.h"
 #include "common/ProgramFolder.h"
 #include "ui/AppIcon.h"
 #include "ui/Fonts.h"
+#include "ui/MessageBox.h"
 #include "ui/Twips.h"
 #include "ui/WorkingFolder.h"
 
@@ -26,6 +28,10 @@ constexpr int kClientWidth = 3012;
 constexpr int kClientHeight = 2412;
 // A quarter inch: leaves the caption room under the picture.
 constexpr int kPictureTwips = 360;
+
+// Only when the working folder itself cannot be read back, so that the guide has no name.
+const QString kGuideCannotBeNamedText =
+    QStringLiteral("The user guide cannot be opened: Tebrix cannot name the folder it is in.");
 
 void dress(QWidget* control, const char* name, const TwipsRect& place, const QFont& font) {
     control->setObjectName(QLatin1String(name));
@@ -95,9 +101,14 @@ void FrmAboutvex::Command1_Click() {
 }
 
 void FrmAboutvex::Command2_Click() {
-    const QString guide =
-        common::pathInFolder(programFolder_, common::ApplicationTitle() + QStringLiteral(".txt"));
-    openAndClose(QUrl::fromLocalFile(guide));
+    const QUrl guide = common::localFileUrl(
+        common::pathInFolder(programFolder_, common::ApplicationTitle() + QStringLiteral(".txt")));
+    if (guide.isEmpty()) {
+        showMessageBox(this, kGuideCannotBeNamedText);
+        close();
+        return;
+    }
+    openAndClose(guide);
 }
 
 void FrmAboutvex::Command3_Click() {

@@ -7,6 +7,7 @@
 #include "RunTool.h"
 #include "StartedCopy.h"
 #include "TmpfsMount.h"
+#include "common/Application.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -148,6 +149,9 @@ void DesktopTest::installCopiesTheLauncherAndTheIcon() {
              qPrintable(entries[0]));
     QCOMPARE(DesktopEntryValue(entries[0], "Icon"),
              QFileInfo(installer_->iconPath()).completeBaseName());
+    // The name the program gives its windows, so that desktops match them to the entry.
+    QCOMPARE(QFileInfo(entries[0]).completeBaseName(),
+             common::desktopEntryName(QFile::encodeName(folder)));
 }
 
 void DesktopTest::entryStartsTheCopy_data() {
