@@ -34,4 +34,11 @@ QString FileNameOf(const QString& entry) {
     return entry.mid(TitleColumnWidth);
 }
 
+QString displayTitleOf(const QString& entry) {
+    QStringView column = QStringView(entry).left(TitleColumnWidth);
+    while (column.endsWith(u' '))
+        column.chop(1);
+    return column.toString();
+}
+
 } // namespace catalogue

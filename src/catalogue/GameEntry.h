@@ -19,4 +19,7 @@ QString makeGameEntry(const QString& title, const QString& fileName);
 // empty entry and for any text no longer than the column (the "No GB roms :)" line).
 QString FileNameOf(const QString& entry);
 
+// The display title back out of an entry: the title column without the spaces that pad it.
+QString displayTitleOf(const QString& entry);
+
 } // namespace catalogue

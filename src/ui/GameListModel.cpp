@@ -6,6 +6,28 @@
 
 namespace ui {
 
+namespace {
+
+// What a tooltip shows for an entry: its file name, which tells apart games of the same
+// title. Written as rich text so that a name such as "<b>x.gb" shows as it is. Empty for
+// the "No GB roms :)" line.
+QString entryToolTip(const QString& entry) {
+    const QString fileName = catalogue::FileNameOf(entry);
+    // A plain tooltip text that looks like markup would be drawn as markup.
+    return fileName.isEmpty() ? QString() : Qt::convertFromPlainText(fileName, Qt::WhiteSpacePre);
+}
+
+// What a screen reader says for an entry: the title and the file name without the spaces
+// that pad the title column.
+QString entrySpokenText(const QString& entry) {
+    const QString fileName = catalogue::FileNameOf(entry);
+    if (fileName.isEmpty())
+        return entry;
+    return catalogue::displayTitleOf(entry) + QStringLiteral(", ") + fileName;
+}
+
+} // namespace
+
 GameListModel::GameListModel(QObject* parent) : QStringListModel(parent) {}
 
 QVariant GameListModel::data(const QModelIndex& index, int role) const {
@@ -17,22 +39,6 @@ QVariant GameListModel::data(const QModelIndex& index, int role) const {
     default:
         return QStringListModel::data(index, role);
     }
-}
-
-QString entryToolTip(const QString& entry) {
-    const QString fileName = catalogue::FileNameOf(entry);
-    // A plain tooltip text that looks like markup would be drawn as markup.
-    return fileName.isEmpty() ? QString() : Qt::convertFromPlainText(fileName, Qt::WhiteSpacePre);
-}
-
-QString entrySpokenText(const QString& entry) {
-    const QString fileName = catalogue::FileNameOf(entry);
-    if (fileName.isEmpty())
-        return entry;
-    QString title = entry.left(catalogue::TitleColumnWidth);
-    while (title.endsWith(QLatin1Char(' ')))
-        title.chop(1);
-    return title + QStringLiteral(", ") + fileName;
 }
 
 } // namespace ui

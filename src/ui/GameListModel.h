@@ -16,13 +16,4 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
 };
 
-// What a tooltip shows for an entry: its file name, which tells apart games of the same
-// title. Written as rich text so that a name such as "<b>x.gb" shows as it is. Empty for
-// the "No GB roms :)" line.
-QString entryToolTip(const QString& entry);
-
-// What a screen reader says for an entry: the title and the file name without the spaces
-// that pad the title column.
-QString entrySpokenText(const QString& entry);
-
 } // namespace ui

@@ -80,6 +80,8 @@ private slots:
     void entryLayout_data();
     void entryLayout();
     void fileNameOfTextsWithoutAName();
+    void displayTitleOf_data();
+    void displayTitleOf();
 
     void listsOnlyMatchingImagesInOrder();
     void badInputsLeaveGoodImagesListed();
@@ -223,6 +225,26 @@ void CatalogueTest::fileNameOfTextsWithoutAName() {
     QCOMPARE(FileNameOf(QString()), QString());
     QCOMPARE(FileNameOf("No GB roms :)"), QString());
     QCOMPARE(FileNameOf(QString(45, ' ')), QString());
+}
+
+void CatalogueTest::displayTitleOf_data() {
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("shown");
+    // clang-format off
+    QTest::newRow("title") << "PUZZLE" << "puzzle.gb" << "PUZZLE";
+    QTest::newRow("spaces inside the title stay") << "MOSS KNIGHT" << "m.gb" << "MOSS KNIGHT";
+    QTest::newRow("empty title") << "" << "blank.gb" << "[blank.gb]";
+    QTest::newRow("file name with leading spaces") << "GAME" << "  padded.gb" << "GAME";
+    QTest::newRow("cut display title") << "" << QString(43, 'n') << "[" + QString(43, 'n');
+    // clang-format on
+}
+
+void CatalogueTest::displayTitleOf() {
+    QFETCH(QString, title);
+    QFETCH(QString, fileName);
+    QFETCH(QString, shown);
+    QCOMPARE(catalogue::displayTitleOf(makeGameEntry(title, fileName)), shown);
 }
 
 void CatalogueTest::listsOnlyMatchingImagesInOrder() {
