@@ -1,6 +1,7 @@
 #include "catalogue/GameList.h"
 
 #include "catalogue/ConcurrentWork.h"
+#include "catalogue/DetachedThreads.h"
 #include "catalogue/GameEntry.h"
 #include "catalogue/GameSort.h"
 #include "catalogue/HeaderProbe.h"
@@ -11,9 +12,11 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <mutex>
 #include <optional>
 #include <string_view>
 #include <thread>
@@ -119,9 +122,6 @@ ImageNames listImageNames(FolderReader& reader) {
     return names;
 }
 
-// The first few images are read on the calling thread alone, timed: they tell how the
-// storage answers before any thread is started.
-constexpr std::size_t kSampledImages = 8;
 // Reads that keep the thread waiting more than this share of their time are waiting on a
 // device or a network.
 constexpr double kWaitingShareOfSlowStorage = 0.5;
@@ -142,37 +142,213 @@ int readThreadsFor(std::size_t images, double waitingShare) {
 
 // The entry of one listed name; a null string when it is no image after all or its name is
 // not valid UTF-8.
-QString entryOf(int folderFd, const ImageNames& names, std::size_t i, NameDecoder& decoder) {
+QString entryOf(int folderFd, const ImageNames& names, std::size_t i, NameDecoder& decoder,
+                const TitleReader& readTitle) {
     const std::optional<QString> fileName = decoder.decode(names.name(i));
     if (!fileName)
         return {};
-    const auto title = readTitleAt(folderFd, names.name(i), names.knownRegular(i));
+    const auto title = readTitle(folderFd, names.name(i), names.knownRegular(i));
     return title ? makeGameEntry(*title, *fileName) : QString();
 }
 
+// The first few images are read on one thread alone, timed: they tell how the storage
+// answers before any other thread is started.
+constexpr std::size_t kSampledImages = 8;
+// How often the waiting thread looks at the readers when no read has called it.
+constexpr std::chrono::milliseconds kWatchInterval{50};
+
+using Clock = std::chrono::steady_clock;
+
+// One read of a folder, shared by the threads that read it: a thread that hangs on a file
+// and is left behind still holds everything it will write to when its read returns.
+class SharedRead : public std::enable_shared_from_this<SharedRead> {
+public:
+    SharedRead(const QString& folder, std::shared_ptr<ReadProgress> progress, TitleReader reader)
+        : folder_(folder), progress_(std::move(progress)), readTitle_(std::move(reader)) {}
+
+    std::size_t size() const { return names_.size(); }
+
+    void list() {
+        names_ = listImageNames(folder_);
+        entries_ = QStringList(qsizetype(size()));
+        cells_ = entries_.data();
+        claims_ = std::make_unique<std::atomic<unsigned char>[]>(size());
+        progress_->images = size();
+        progress_->listed = true;
+    }
+
+    // Reads every image on threads of their own and waits for them; see readGameList.
+    void readImages(std::chrono::milliseconds stuckWait) {
+        lastDone_ = Clock::now().time_since_epoch().count();
+        if (!startThread(&SharedRead::sampleThenSpread))
+            sampleThenSpread(); // no thread to be had: this one reads them all
+        waitForImages(stuckWait);
+    }
+
+    GameListRead result() {
+        GameListRead read;
+        if (done_ == size()) {
+            read.entries = std::move(entries_);
+        } else {
+            read.complete = false;
+            for (std::size_t i = 0; i < size(); ++i) {
+                if (claims_[i].load(std::memory_order_acquire) == kDone)
+                    read.entries.append(cells_[i]);
+            }
+        }
+        read.complete = read.complete && !failed_;
+        read.entries.removeIf([](const QString& entry) { return entry.isNull(); });
+        return read;
+    }
+
+private:
+    enum Claim : unsigned char { kFree, kReading, kDone };
+
+    // Runs body on a thread that is counted while it runs; false when none could be started.
+    bool startThread(void (SharedRead::*body)()) {
+        threadsRunning_.fetch_add(1);
+        if (startDetached([self = shared_from_this(), body] { self->runCounted(body); }))
+            return true;
+        threadsRunning_.fetch_sub(1);
+        return false;
+    }
+
+    void runCounted(void (SharedRead::*body)()) {
+        try {
+            (this->*body)();
+        } catch (...) {
+            failed_ = true;
+        }
+        threadsRunning_.fetch_sub(1);
+        wake();
+    }
+
+    void wake() {
+        const std::lock_guard lock(mutex_);
+        changed_.notify_all();
+    }
+
+    void sampleThenSpread() {
+        NameDecoder decoder;
+        const std::size_t sampled = std::min(size(), kSampledImages);
+        const double waitingShare = waitingShareOf([&] {
+            for (std::size_t i = 0; i < sampled; ++i)
+                read(i, decoder);
+        });
+        const int threads = readThreadsFor(size() - sampled, waitingShare);
+        ranges_.emplace(sampled, size(), threads);
+        for (int i = 1; i < threads; ++i)
+            startThread(&SharedRead::readRanges);
+        readRanges(decoder);
+    }
+
+    void readRanges() {
+        NameDecoder decoder;
+        readRanges(decoder);
+    }
+
+    void readRanges(NameDecoder& decoder) {
+        while (const auto range = ranges_->take()) {
+            for (std::size_t i = range->begin; i < range->end && !progress_->cancelled; ++i)
+                read(i, decoder);
+        }
+        takeOverFree(decoder);
+    }
+
+    // Every image no thread has claimed yet: those in the range of a thread that hangs on a
+    // file are read by the threads that still move.
+    void takeOverFree(NameDecoder& decoder) {
+        for (std::size_t i = 0; i < size() && !progress_->cancelled; ++i) {
+            if (claims_[i].load(std::memory_order_relaxed) == kFree)
+                read(i, decoder);
+        }
+    }
+
+    void takeOverFree() {
+        NameDecoder decoder;
+        takeOverFree(decoder);
+    }
+
+    // Reads image i unless another thread has claimed it.
+    void read(std::size_t i, NameDecoder& decoder) {
+        unsigned char expected = kFree;
+        if (!claims_[i].compare_exchange_strong(expected, kReading))
+            return;
+        claimed_.fetch_add(1);
+        try {
+            cells_[i] = entryOf(folder_.fd(), names_, i, decoder, readTitle_);
+        } catch (...) {
+            // Out of memory while making the entry, or a reader that throws: the image is
+            // left out and the read is incomplete.
+            failed_ = true;
+        }
+        claims_[i].store(kDone, std::memory_order_release);
+        progress_->read.fetch_add(1, std::memory_order_relaxed);
+        lastDone_.store(Clock::now().time_since_epoch().count(), std::memory_order_relaxed);
+        if (done_.fetch_add(1) + 1 == size())
+            wake();
+    }
+
+    // Until every image is in, the read is called off, or the reads still out have not
+    // returned for stuckWait since the last one came in. Before that, while images are left
+    // that nobody reads (the threads that took them all hang), another thread takes them.
+    void waitForImages(std::chrono::milliseconds stuckWait) {
+        auto lastHelp = Clock::now();
+        std::unique_lock lock(mutex_);
+        while (done_ < size() && !progress_->cancelled && threadsRunning_ > 0) {
+            const auto now = Clock::now();
+            const auto quiet =
+                now - std::max(Clock::time_point(Clock::duration(lastDone_.load())), lastHelp);
+            if (claimed_ == size()) {
+                if (done_ > 0 && quiet >= stuckWait)
+                    return;
+            } else if (quiet >= stuckWait / 5) {
+                lock.unlock();
+                startThread(&SharedRead::takeOverFree);
+                lastHelp = now;
+                lock.lock();
+            }
+            changed_.wait_for(lock, kWatchInterval);
+        }
+    }
+
+    FolderReader folder_;
+    ImageNames names_;
+    std::shared_ptr<ReadProgress> progress_;
+    TitleReader readTitle_;
+    QStringList entries_;
+    QString* cells_ = nullptr; // taken before the threads: each writes only the cells it claimed
+    std::unique_ptr<std::atomic<unsigned char>[]> claims_;
+    std::optional<IndexRanges> ranges_; // set once the first thread knows how many follow
+    std::atomic<std::size_t> claimed_{0};
+    std::atomic<std::size_t> done_{0};
+    std::atomic<Clock::rep> lastDone_{0};
+    std::atomic<int> threadsRunning_{0};
+    std::atomic<bool> failed_{false};
+    std::mutex mutex_;
+    std::condition_variable changed_;
+};
+
 } // namespace
 
+GameListRead readGameList(const QString& folder, std::shared_ptr<ReadProgress> progress,
+                          TitleReader readTitle, std::chrono::milliseconds stuckWait) {
+    try {
+        const auto read = std::make_shared<SharedRead>(folder, progress, std::move(readTitle));
+        read->list();
+        if (read->size() > 0)
+            read->readImages(stuckWait);
+        GameListRead result = read->result();
+        sortGameEntries(result.entries);
+        return result;
+    } catch (...) {
+        // Out of memory while listing or sorting: nothing to show, and the window says so.
+        return {{}, false};
+    }
+}
+
 QStringList gameEntries(const QString& folder) {
-    FolderReader reader(folder);
-    const ImageNames names = listImageNames(reader);
-    QStringList entries(qsizetype(names.size()));
-    QString* cells = entries.data(); // taken before the threads: each writes only its own cells
-    const auto readImages = [&](IndexRanges& ranges) {
-        NameDecoder decoder;
-        while (const auto range = ranges.take()) {
-            for (std::size_t i = range->begin; i < range->end; ++i)
-                cells[i] = entryOf(reader.fd(), names, i, decoder);
-        }
-    };
-    const std::size_t sampled = std::min(names.size(), kSampledImages);
-    IndexRanges sample(0, sampled, 1);
-    const double waitingShare = waitingShareOf([&] { readImages(sample); });
-    const int threads = readThreadsFor(names.size() - sampled, waitingShare);
-    IndexRanges rest(sampled, names.size(), threads);
-    runOnThreads(threads, [&] { readImages(rest); });
-    entries.removeIf([](const QString& entry) { return entry.isNull(); });
-    sortGameEntries(entries);
-    return entries;
+    return readGameList(folder, std::make_shared<ReadProgress>()).entries;
 }
 
 void RefreshGameList(QStringListModel& list, const QString& folder) {

@@ -84,6 +84,11 @@ QString ReadSgbFlag(const QString& path) {
     return sgbFlagOf(RegularFile(QFile::encodeName(path)));
 }
 
+GameFlags readGameFlags(const QString& path) {
+    const RegularFile image(QFile::encodeName(path));
+    return {sgbFlagOf(image) == kSgbText, colorFlagOf(image) == kColorText};
+}
+
 std::optional<QString> readTitleAt(int folderFd, const char* name, bool knownRegular) {
     const RegularFile image(folderFd, name, knownRegular);
     switch (image.status()) {

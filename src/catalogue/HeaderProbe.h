@@ -33,6 +33,14 @@ QString ReadColorFlag(const QString& path);
 // that cannot be opened or ends before that byte gives "GB".
 QString ReadSgbFlag(const QString& path);
 
+// What the status bar shows of a selected image: its SGB and colour support, as ReadSgbFlag
+// gives "SGB" and ReadColorFlag gives "CGB", from one opening of the image.
+struct GameFlags {
+    bool sgb = false;
+    bool cgb = false;
+};
+GameFlags readGameFlags(const QString& path);
+
 // The title rule on a field already read.
 QString titleFromField(const char* field, qsizetype length);
 

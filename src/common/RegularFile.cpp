@@ -25,6 +25,25 @@ RegularFile::Status statusOfError(int error) {
     }
 }
 
+std::optional<qint64> regularSize(int fd) {
+    struct stat info;
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
+        return std::nullopt;
+    return info.st_size;
+}
+
+// The type and size the kernel already holds for an open file. A plain fstat makes a FUSE
+// or NFS file system ask the device or the server again, one more request for every image
+// of a listing; the type of a file never changes, and the size is not needed for a title.
+std::optional<qint64> cachedRegularSize(int fd) {
+    struct statx info;
+    if (statx(fd, "", AT_EMPTY_PATH | AT_STATX_DONT_SYNC, STATX_TYPE | STATX_SIZE, &info) != 0)
+        return regularSize(fd);
+    if (!(info.stx_mask & STATX_TYPE) || !S_ISREG(info.stx_mode))
+        return std::nullopt;
+    return qint64(info.stx_size);
+}
+
 } // namespace
 
 RegularFile::RegularFile(int folderFd, const char* name, bool knownRegular) {
@@ -50,15 +69,19 @@ void RegularFile::open(int folderFd, const char* name, bool knownRegular) {
         if (!S_ISREG(info.st_mode))
             return;
     }
-    fd_ = openat(folderFd, name, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    // A name the listing saw as a regular file is not followed should it have become a link
+    // since: the link might lead to a device, and opening one can already do something.
+    fd_ = openat(folderFd, name,
+                 O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (knownRegular ? O_NOFOLLOW : 0));
     if (fd_ < 0) {
         // Gone since it was looked at, or present but closed to us.
         status_ = statusOfError(errno);
         return;
     }
-    if (fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode))
+    const std::optional<qint64> size = knownRegular ? cachedRegularSize(fd_) : regularSize(fd_);
+    if (!size)
         return;
-    size_ = info.st_size;
+    size_ = *size;
     status_ = Status::Regular;
 }
 

@@ -20,7 +20,9 @@ public:
 
     // Opens a name inside an open folder (AT_FDCWD: a path). knownRegular: a folder listing
     // already saw a regular file, so the look before opening (which keeps devices behind
-    // links closed) is skipped.
+    // links closed) is skipped, a link found there now is refused, and the opened file's
+    // type and size are the ones the system holds already, without asking the device again
+    // (the size may then be stale; a title does not need it).
     RegularFile(int folderFd, const char* name, bool knownRegular = false);
     // Opens a path of any length (see ReachablePath).
     explicit RegularFile(const QByteArray& path);
