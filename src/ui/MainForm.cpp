@@ -14,6 +14,7 @@
 #include "ui/MessageBox.h"
 #include "ui/OptionCheckBox.h"
 #include "ui/PlayButton.h"
+#include "ui/ReadingPage.h"
 #include "ui/StatusPanels.h"
 #include "ui/Twips.h"
 #include "ui/WindowAccessibility.h"
@@ -21,9 +22,9 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QScopeGuard>
 #include <QScreen>
 #include <QShortcut>
+#include <QTimer>
 
 #include <limits>
 
@@ -40,6 +41,9 @@ const QString kAutoCgbHint =
     QStringLiteral("Not available: Tebrix passes nothing to the emulator for this option.\n"
                    "\"Enable Color GameBoy\" starts every game in Color mode (-cgb).");
 
+// How often the progress of a long read is shown anew.
+constexpr int kProgressInterval = 100; // ms
+
 template <typename Control>
 Control* named(Control* control, const char* objectName, const QFont& font) {
     control->setObjectName(QLatin1String(objectName));
@@ -50,9 +54,14 @@ Control* named(Control* control, const char* objectName, const QFont& font) {
 } // namespace
 
 MainForm::MainForm(const QString& programFolder, QWidget* parent)
+    : MainForm(programFolder, HeaderReads{}, parent) {}
+
+MainForm::MainForm(const QString& programFolder, HeaderReads reads, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
-      programFolder_(programFolder), games_(new GameListModel(this)) {
+      programFolder_(programFolder), games_(new GameListModel(this)),
+      reads_(new FolderReads(programFolder, std::move(reads), this)),
+      progressTimer_(new QTimer(this)) {
     readMainFormAsWindow();
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("vexwerk's Tebrix"));
@@ -73,6 +82,8 @@ void MainForm::createControls() {
     List1->setAccessibleName(QStringLiteral("Games"));
     List1->setToolTip(kListHint);
     List1->setAccessibleDescription(kListHint);
+    readingPage_ = new ReadingPage(Frame1);
+    readingPage_->hide();
     Frame2 = named(new QGroupBox(QStringLiteral("Options"), this), "Frame2", small);
     NoCRCCheck =
         named(new OptionCheckBox(QStringLiteral("Disable crc"), Frame2), "NoCRCCheck", small);
@@ -99,6 +110,7 @@ void MainForm::placeControls() {
     fixClientSizeInTwips(this, 5172, 4944);
     placeInTwips(Frame1, {120, 120, 2412, 4452});
     placeInTwips(List1, {120, 240, 2172, 4080});
+    placeInTwips(readingPage_, {120, 240, 2172, 4080});
     placeInTwips(Frame2, {2640, 120, 2412, 852});
     placeInTwips(NoCRCCheck, {120, 240, 1932, 252});
     placeInTwips(EnableCGBCheck, {120, 480, 1932, 252});
@@ -127,23 +139,41 @@ void MainForm::connectHandlers() {
     auto* rescanKey = new QShortcut(QKeySequence(Qt::Key_F5), this);
     rescanKey->setAutoRepeat(false);
     connect(rescanKey, &QShortcut::activated, this, &MainForm::rescanGameList);
+    connect(readingPage_, &ReadingPage::mouseDown, this, &MainForm::List1_MouseDown);
+    connect(reads_, &FolderReads::gameListRead, this, &MainForm::showGameList);
+    connect(reads_, &FolderReads::flagsRead, this, &MainForm::showGame);
+    connect(progressTimer_, &QTimer::timeout, this, &MainForm::showReadingProgress);
 }
 
+// The rest of start-up follows when the list is in (finishStartUp).
 void MainForm::Form_Load() {
     rescanGameList();
-    if (games_->rowCount() > 0)
+}
+
+void MainForm::finishStartUp() {
+    startingUp_ = false;
+    if (games_->rowCount() > 0) {
+        firstGamePending_ = true;
         List1->setCurrentIndex(games_->index(0));
-    else
+    } else {
         games_->setStringList({kPlaceholder});
-    showStoredOptions();
+    }
+    if (!optionsLoaded_)
+        showStoredOptions();
     List1->setFocus();
+    if (!firstGamePending_)
+        releaseShow();
 }
 
 void MainForm::List1_Click() {
-    const QString fileName = catalogue::FileNameOf(selectedEntry());
-    const QString path = common::pathInFolder(programFolder_, fileName);
-    StatusBar1->showGame(fileName, catalogue::ReadSgbFlag(path) == catalogue::kSgbText,
-                         catalogue::ReadColorFlag(path) == catalogue::kColorText);
+    reads_->readFlags(catalogue::FileNameOf(selectedEntry()));
+}
+
+void MainForm::showGame(const QString& fileName, catalogue::GameFlags flags) {
+    StatusBar1->showGame(fileName, flags.sgb, flags.cgb);
+    if (std::exchange(firstGamePending_, false))
+        releaseShow();
+    emit gameShown();
 }
 
 void MainForm::List1_DblClick() {
@@ -165,16 +195,86 @@ void MainForm::Command2_MouseDown(Qt::MouseButton button) {
 }
 
 void MainForm::rescanGameList() {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const auto restoreCursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
-    catalogue::RefreshGameList(*games_, programFolder_);
+    reads_->readGameList();
+    progressTimer_->start(kProgressDelay);
+}
+
+void MainForm::showGameList(const catalogue::GameListRead& read) {
+    games_->setStringList(read.entries);
+    showListArea(true);
+    if (startingUp_)
+        finishStartUp();
+    if (!read.complete)
+        QTimer::singleShot(0, this, [this] {
+            releaseShow();
+            showMessageBox(this, tr("The folder could not be read in full: some images did not "
+                                    "answer or could not be read, and are not in the list.\n\n"
+                                    "To read the folder again, press the right mouse button in "
+                                    "the list, or F5."));
+        });
+    emit gameListReady();
+}
+
+// Past kProgressDelay the window shows how far a read has come, and at start-up appears
+// with it; the options can be changed meanwhile.
+void MainForm::showReadingProgress() {
+    if (const catalogue::ReadProgress* progress = reads_->listProgress()) {
+        if (readingPage_->isHidden()) {
+            // The old entries go now rather than when the new ones are in, so a rescan of a
+            // big folder never holds both.
+            games_->setStringList({});
+            showListArea(false);
+        }
+        readingPage_->showProgress(*progress);
+        progressTimer_->start(kProgressInterval);
+    } else {
+        progressTimer_->stop();
+    }
+    if (showHeld_ && !optionsLoaded_)
+        showStoredOptions();
+    releaseShow();
+}
+
+void MainForm::showListArea(bool list) {
+    const bool focused = List1->hasFocus() || readingPage_->hasFocus();
+    readingPage_->setVisible(!list);
+    List1->setVisible(list);
+    if (focused)
+        (list ? static_cast<QWidget*>(List1) : readingPage_)->setFocus();
+}
+
+void MainForm::setVisible(bool visible) {
+    if (visible && showHeld_) {
+        showWanted_ = true;
+        // The window exists, unseen, so whoever waits for it to appear can watch it.
+        create();
+        return;
+    }
+    QWidget::setVisible(visible);
+}
+
+void MainForm::releaseShow() {
+    if (!std::exchange(showHeld_, false))
+        return;
+    if (showWanted_)
+        setVisible(true);
+}
+
+bool MainForm::isReading() const {
+    return reads_->listProgress() != nullptr || reads_->readingFlags();
 }
 
 void MainForm::showStoredOptions() {
+    optionsLoaded_ = true;
     showOptions(settings::LoadOptions(*settings::openOptionStore()));
 }
 
 void MainForm::launchSelected(Qt::MouseButton button) {
+    if (reads_->listProgress()) {
+        showMessageBox(this, tr("No game was started: the folder is still being read.\n\n"
+                                "Wait until the list of games is shown, then try again."));
+        return;
+    }
     const auto store = settings::openOptionStore();
     launch::Launch(button, launch::LaunchRequest{currentOptions(), selectedEntry(), programFolder_},
                    *store, [this](const QString& text) { showMessageBox(this, text); });

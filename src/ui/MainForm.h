@@ -1,12 +1,14 @@
 #pragma once
 
 #include "settings/OptionSettings.h"
+#include "ui/FolderReads.h"
 
 #include <QWidget>
 
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
+class QTimer;
 
 namespace ui {
 
@@ -14,15 +16,27 @@ class GameListModel;
 class GameListView;
 class OptionCheckBox;
 class PlayButton;
+class ReadingPage;
 class StatusPanels;
 
 // The launcher's main window: the game list, the options, Play and "?", and the status
-// bar. Its load handler does all start-up work; each handler is one user action.
+// bar. Its load handler does all start-up work; each handler is one user action. Whatever
+// touches the folder runs on a thread of its own, so the window always answers. The window
+// is shown once start-up is done, or after kProgressDelay with the read's progress.
 class MainForm : public QWidget {
     Q_OBJECT
 
 public:
     explicit MainForm(const QString& programFolder, QWidget* parent = nullptr);
+    // Reads the images through `reads` (tests hold them on a latch).
+    MainForm(const QString& programFolder, HeaderReads reads, QWidget* parent = nullptr);
+
+    // A read done within this long shows no progress: the list comes in one step.
+    static constexpr int kProgressDelay = 150; // ms
+
+    void setVisible(bool visible) override;
+    // Whether a read of the folder or of a selected game's flags is going on.
+    bool isReading() const;
 
     static inline const QString kPlaceholder = QStringLiteral("No GB roms :)");
 
@@ -34,12 +48,25 @@ public slots:
     void Command1_Click();
     void Command2_MouseDown(Qt::MouseButton button);
 
+signals:
+    // The list shows the newest read of the folder; at start-up also the first entry is
+    // selected and the options are loaded.
+    void gameListReady();
+    // The status bar shows the newest selection's file name and flags.
+    void gameShown();
+
 private:
     void createControls();
     void placeControls();
     void connectHandlers();
 
     void rescanGameList();
+    void showGameList(const catalogue::GameListRead& read);
+    void showGame(const QString& fileName, catalogue::GameFlags flags);
+    void showReadingProgress();
+    void showListArea(bool list);
+    void finishStartUp();
+    void releaseShow();
     void showStoredOptions();
     void launchSelected(Qt::MouseButton button);
 
@@ -51,6 +78,14 @@ private:
 
     QString programFolder_;
     GameListModel* games_;
+    FolderReads* reads_;
+    QTimer* progressTimer_;
+    ReadingPage* readingPage_;
+    bool startingUp_ = true;
+    bool optionsLoaded_ = false;
+    bool firstGamePending_ = false;
+    bool showHeld_ = true;
+    bool showWanted_ = false;
     QGroupBox* Frame1;
     GameListView* List1;
     QGroupBox* Frame2;

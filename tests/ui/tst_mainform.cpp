@@ -122,6 +122,7 @@ private slots:
 private:
     void addGames();
     void openForm();
+    void settle();
     QListView* list() const { return form_->findChild<QListView*>("List1"); }
     QStringList entries() const;
     int selectedRow() const;
@@ -169,6 +170,13 @@ void TestMainForm::openForm() {
     form_ = std::make_unique<MainForm>(folder_->path());
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    settle();
+}
+
+// Until the reads the window started are in: the list after a rescan, the flags after a
+// selection.
+void TestMainForm::settle() {
+    QVERIFY(QTest::qWaitFor([this] { return !form_->isReading(); }, 10000));
 }
 
 QStringList TestMainForm::entries() const {
@@ -265,6 +273,7 @@ void TestMainForm::selectionShowsTheGame() {
     } else {
         QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, rowCentre(row));
     }
+    settle();
     QCOMPARE(selectedRow(), row);
     QCOMPARE(status(), expected);
 }
@@ -285,6 +294,7 @@ void TestMainForm::placeholderAndVanishedFilesAreHarmless() {
     QFile::remove(QDir(folder_->path()).filePath("puzzle.gb"));
     const int row = withGames ? 1 : 0;
     QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, rowCentre(row));
+    settle();
     QCOMPARE(selectedRow(), row);
     QCOMPARE(status(), expected);
 }
@@ -306,6 +316,7 @@ void TestMainForm::rightPressInTheListRescans() {
         doublePress(Qt::RightButton, rowCentre(2));
     else
         QTest::mousePress(list()->viewport(), Qt::RightButton, {}, rowCentre(2));
+    settle();
     QCOMPARE(entries().size(), 4);
     QCOMPARE(entries().at(1), Entry("BETA", "beta.gb"));
     QCOMPARE(selectedRow(), -1);
@@ -315,6 +326,7 @@ void TestMainForm::rightPressInTheListRescans() {
     for (const QString& name : QDir(folder_->path()).entryList(QDir::Files))
         QVERIFY(QFile::remove(QDir(folder_->path()).filePath(name)));
     QTest::mousePress(list()->viewport(), Qt::RightButton, {}, rowCentre(0));
+    settle();
     QCOMPARE(entries(), QStringList());
     QCOMPARE(status(), (Status{"alpha.gb", false, false}));
 }
@@ -547,10 +559,12 @@ void TestMainForm::assistiveTechnologyReadsTheWindow() {
     QCOMPARE(games->child(1)->text(QAccessible::Name), "PUZZLE, puzzle.gb");
 
     QTest::keyClick(list(), Qt::Key_Down);
+    settle();
     QAccessibleInterface* sgb = QAccessible::queryAccessibleInterface(control<QLabel>("SgbPanel"));
     QCOMPARE(sgb->text(QAccessible::Name), "SGB: supported");
     QVERIFY(!sgb->state().disabled);
     QTest::keyClick(list(), Qt::Key_Down);
+    settle();
     QCOMPARE(sgb->text(QAccessible::Name), "SGB: not supported");
     QVERIFY(sgb->state().disabled);
     QAccessibleInterface* cgb = QAccessible::queryAccessibleInterface(control<QLabel>("CgbPanel"));
@@ -670,6 +684,7 @@ void TestMainForm::f5ReadsTheFolderAgain() {
     QVERIFY(focused);
     focused->setFocus();
     QTest::keyClick(focused, Qt::Key_F5);
+    settle();
     QCOMPARE(entries().size(), 4);
     QCOMPARE(entries().at(1), Entry("BETA", "beta.gb"));
     QCOMPARE(selectedRow(), -1);
@@ -705,6 +720,7 @@ void TestMainForm::clickOnTheSelectedGameReadsItAgain() {
     WriteImage(QDir(folder_->path()), "alpha.gb",
                ImageBytes().title("ALPHA").at(0x143, 0x80).at(0x146, 0x03).bytes());
     QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, rowCentre(0));
+    settle();
     QCOMPARE(selectedRow(), 0);
     QCOMPARE(status(), (Status{"alpha.gb", true, true}));
 }

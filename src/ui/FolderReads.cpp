@@ -1,0 +1,78 @@
+#include "ui/FolderReads.h"
+
+#include "catalogue/DetachedThreads.h"
+#include "common/ProgramFolder.h"
+
+namespace ui {
+
+FolderReads::FolderReads(const QString& folder, HeaderReads reads, QObject* parent)
+    : QObject(parent), folder_(folder), reads_(std::move(reads)), post_(this) {}
+
+FolderReads::~FolderReads() {
+    if (listProgress_)
+        listProgress_->cancelled = true;
+}
+
+void FolderReads::readGameList() {
+    if (listProgress_)
+        listProgress_->cancelled = true;
+    listProgress_ = std::make_shared<catalogue::ReadProgress>();
+    const quint64 generation = ++listGeneration_;
+    const bool started =
+        catalogue::startDetached([this, send = post_.sender(), folder = folder_,
+                                  progress = listProgress_, readTitle = reads_.title, generation] {
+            auto read = std::make_shared<const catalogue::GameListRead>(
+                catalogue::readGameList(folder, progress, readTitle));
+            // `this` is only reached on the window's thread, and only while it exists.
+            send([this, generation, read] { finishGameListRead(generation, *read); });
+        });
+    if (!started)
+        QMetaObject::invokeMethod(
+            this,
+            [this, generation] {
+                finishGameListRead(generation, {{}, false});
+            },
+            Qt::QueuedConnection);
+}
+
+void FolderReads::finishGameListRead(quint64 generation, const catalogue::GameListRead& read) {
+    if (generation != listGeneration_)
+        return;
+    listProgress_.reset();
+    emit gameListRead(read);
+}
+
+void FolderReads::readFlags(const QString& fileName) {
+    flagsWanted_ = fileName;
+    if (!flagsReading_)
+        startFlagsRead();
+}
+
+void FolderReads::startFlagsRead() {
+    const QString fileName = *std::exchange(flagsWanted_, std::nullopt);
+    flagsReading_ = true;
+    const bool started = catalogue::startDetached([this, send = post_.sender(),
+                                                   path = common::pathInFolder(folder_, fileName),
+                                                   readFlags = reads_.flags, fileName] {
+        catalogue::GameFlags flags;
+        try {
+            flags = readFlags(path);
+        } catch (...) {
+            // Out of memory: shown as a game that declares nothing.
+        }
+        send([this, fileName, flags] { finishFlagsRead(fileName, flags); });
+    });
+    if (!started)
+        QMetaObject::invokeMethod(
+            this, [this, fileName] { finishFlagsRead(fileName, {}); }, Qt::QueuedConnection);
+}
+
+void FolderReads::finishFlagsRead(const QString& fileName, catalogue::GameFlags flags) {
+    flagsReading_ = false;
+    if (flagsWanted_)
+        startFlagsRead();
+    else
+        emit flagsRead(fileName, flags);
+}
+
+} // namespace ui

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "catalogue/GameList.h"
+#include "catalogue/HeaderProbe.h"
+#include "ui/ResultPost.h"
+
+#include <QObject>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace ui {
+
+// How the window's reads reach the images; tests put readers in that wait on a latch.
+struct HeaderReads {
+    catalogue::TitleReader title = catalogue::readTitleAt;
+    std::function<catalogue::GameFlags(const QString& path)> flags = catalogue::readGameFlags;
+};
+
+// Everything the window reads from its folder, each read on a thread of its own, so the
+// window's thread never waits on a file: the game list, and the flags of a selection. Only
+// the newest read of each kind reports back.
+class FolderReads : public QObject {
+    Q_OBJECT
+
+public:
+    FolderReads(const QString& folder, HeaderReads reads, QObject* parent);
+    ~FolderReads() override;
+
+    // Starts reading the game list; a read still going is called off and never reports.
+    void readGameList();
+    // How far the game list read has come; null when none is going.
+    const catalogue::ReadProgress* listProgress() const { return listProgress_.get(); }
+
+    // Reads a game's flags. One read runs at a time; what is asked for meanwhile waits, and a
+    // newer selection takes the place of one still waiting.
+    void readFlags(const QString& fileName);
+    bool readingFlags() const { return flagsReading_; }
+
+signals:
+    void gameListRead(const catalogue::GameListRead& read);
+    void flagsRead(const QString& fileName, catalogue::GameFlags flags);
+
+private:
+    void startFlagsRead();
+    void finishFlagsRead(const QString& fileName, catalogue::GameFlags flags);
+    void finishGameListRead(quint64 generation, const catalogue::GameListRead& read);
+
+    QString folder_;
+    HeaderReads reads_;
+    ResultPost post_;
+    std::shared_ptr<catalogue::ReadProgress> listProgress_;
+    quint64 listGeneration_ = 0;
+    bool flagsReading_ = false;
+    std::optional<QString> flagsWanted_;
+};
+
+} // namespace ui
