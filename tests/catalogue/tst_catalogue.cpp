@@ -1,6 +1,9 @@
 #include "CartridgeImages.h"
+#include "Deadline.h"
 #include "DeepFolder.h"
+#include "ReadLatch.h"
 #include "catalogue/ConcurrentWork.h"
+#include "catalogue/DetachedThreads.h"
 #include "catalogue/GameEntry.h"
 #include "catalogue/GameList.h"
 #include "catalogue/GameSort.h"
@@ -15,8 +18,11 @@
 #include <QThread>
 
 #include <atomic>
+#include <new>
+#include <thread>
 #include <vector>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -54,6 +60,41 @@ QStringList RunLister(const QString& program, const QString& workingFolder,
     return QString::fromUtf8(lister.readAllStandardOutput()).split('\n');
 }
 
+// The first image name the folder's listing gives, which the first thread reads first.
+QString FirstListedImage(const QDir& folder) {
+    DIR* listing = opendir(QFile::encodeName(folder.path()).constData());
+    QString first;
+    while (const dirent* item = listing ? readdir(listing) : nullptr) {
+        if (QByteArray(item->d_name).endsWith(".gb")) {
+            first = QString::fromUtf8(item->d_name);
+            break;
+        }
+    }
+    if (listing)
+        closedir(listing);
+    return first;
+}
+
+// Images img-0.gb to img-(count - 1).gb titled G0, G1, ...
+void WriteNumberedImages(const QDir& folder, int count) {
+    for (int i = 0; i < count; ++i)
+        WriteImage(folder, QStringLiteral("img-%1.gb").arg(i),
+                   ImageBytes().title("G" + QByteArray::number(i)).bytes());
+}
+
+// The real title read, after the latch lets the name pass.
+TitleReader LatchedReader(std::shared_ptr<ReadLatch> latch) {
+    return [latch](int folderFd, const char* name, bool knownRegular) {
+        latch->pass(QString::fromUtf8(name));
+        return readTitleAt(folderFd, name, knownRegular);
+    };
+}
+
+// Reads left behind end once let go; a test leaves none running.
+bool ReadingThreadsEnd() {
+    return QTest::qWaitFor([] { return detachedThreadsRunning() == 0; }, 10000);
+}
+
 // The user guide's URL, built by hand from the folder's bytes.
 QString GuideUrl(const QByteArray& folder) {
     return QString::fromLatin1("file://" + folder.toPercentEncoding("/") + "/Tebrix.txt");
@@ -76,6 +117,8 @@ private slots:
     void imagesThatCannotBeRead_data();
     void imagesThatCannotBeRead();
     void fifoSwappedInAfterListing();
+    void otherFilesSwappedInAfterListing_data();
+    void otherFilesSwappedInAfterListing();
 
     void entryLayout_data();
     void entryLayout();
@@ -90,6 +133,10 @@ private slots:
     void everyIndexIsHandedOutOnce_data();
     void everyIndexIsHandedOutOnce();
     void refreshReplacesWholeList();
+    void hungReadsAreLeftBehind_data();
+    void hungReadsAreLeftBehind();
+    void failedReadsLeaveTheReadIncomplete();
+    void calledOffReadEnds();
     void sortCases_data();
     void sortCases();
     void sortOrderIsTheFoldedOrder();
@@ -192,6 +239,33 @@ void CatalogueTest::fifoSwappedInAfterListing() {
     QCOMPARE(readTitleAt(folderFd, name.constData(), true), std::nullopt);
     QCOMPARE(readTitleAt(folderFd, "removed-since.gb", true), std::nullopt);
     close(folderFd);
+}
+
+void CatalogueTest::otherFilesSwappedInAfterListing_data() {
+    QTest::addColumn<QString>("swappedIn");
+    QTest::newRow("a folder") << "folder";
+    QTest::newRow("a link to an image") << "link";
+}
+
+// The listing saw a regular file, so nothing is looked at before the open: what was opened
+// must still be a regular file, and a link there now is not followed (it might lead to a
+// device, whose opening can already do something).
+void CatalogueTest::otherFilesSwappedInAfterListing() {
+    QFETCH(QString, swappedIn);
+    WriteImage(dir(), "real.gb", ImageBytes().title("REAL").bytes());
+    const QByteArray name = "swapped.gb";
+    const QByteArray path = QFile::encodeName(dir().filePath(name));
+    if (swappedIn == "folder")
+        QVERIFY(dir().mkdir(name));
+    else
+        QCOMPARE(symlink("real.gb", path.constData()), 0);
+    const int folderFd = open(QFile::encodeName(dir().path()).constData(), O_RDONLY | O_DIRECTORY);
+    QVERIFY(folderFd >= 0);
+    const auto closeFolder = qScopeGuard([folderFd] { close(folderFd); });
+    QCOMPARE(readTitleAt(folderFd, name.constData(), true), std::nullopt);
+    // Where the listing said nothing of the kind, a link to an image is an image.
+    const auto title = readTitleAt(folderFd, name.constData(), false);
+    QCOMPARE(title, swappedIn == "link" ? std::optional<QString>("REAL") : std::nullopt);
 }
 
 void CatalogueTest::entryLayout_data() {
@@ -373,6 +447,66 @@ void CatalogueTest::refreshReplacesWholeList() {
     QCOMPARE(list.rowCount(), 0);
     RefreshGameList(list, dir().filePath("no such folder"));
     QCOMPARE(list.rowCount(), 0);
+}
+
+void CatalogueTest::hungReadsAreLeftBehind_data() {
+    QTest::addColumn<bool>("firstRead");
+    QTest::newRow("an image in the middle") << false;
+    // The first images are read by one thread alone, before any other starts.
+    QTest::newRow("the first image read") << true;
+}
+
+void CatalogueTest::hungReadsAreLeftBehind() {
+    QFETCH(bool, firstRead);
+    const Deadline deadline(60);
+    WriteNumberedImages(dir(), 100);
+    const QString hung = firstRead ? FirstListedImage(dir()) : QStringLiteral("img-37.gb");
+    const auto latch = std::make_shared<ReadLatch>(std::set{hung});
+    const auto progress = std::make_shared<ReadProgress>();
+    const GameListRead read =
+        readGameList(dir().path(), progress, LatchedReader(latch), std::chrono::milliseconds(200));
+    latch->release();
+    QVERIFY(!read.complete);
+    QCOMPARE(read.entries.size(), 99);
+    QVERIFY(!read.entries.contains(Entry("G" + hung.mid(4).chopped(3), hung)));
+    QCOMPARE(progress->images.load(), 100U);
+    QCOMPARE(progress->read.load(), 99U);
+    QVERIFY(ReadingThreadsEnd());
+}
+
+void CatalogueTest::failedReadsLeaveTheReadIncomplete() {
+    WriteNumberedImages(dir(), 40);
+    const TitleReader failing = [](int folderFd, const char* name, bool knownRegular) {
+        if (QByteArray(name) == "img-5.gb")
+            throw std::bad_alloc();
+        return readTitleAt(folderFd, name, knownRegular);
+    };
+    const GameListRead read = readGameList(dir().path(), std::make_shared<ReadProgress>(), failing);
+    QVERIFY(!read.complete);
+    QCOMPARE(read.entries.size(), 39);
+    QVERIFY(!read.entries.contains(Entry("G5", "img-5.gb")));
+    QVERIFY(readGameList(dir().path(), std::make_shared<ReadProgress>()).complete);
+    QVERIFY(ReadingThreadsEnd());
+}
+
+void CatalogueTest::calledOffReadEnds() {
+    WriteNumberedImages(dir(), 20);
+    const auto latch = std::make_shared<ReadLatch>();
+    const auto progress = std::make_shared<ReadProgress>();
+    std::atomic<bool> returned{false};
+    std::thread reading([&] {
+        readGameList(dir().path(), progress, LatchedReader(latch));
+        returned = true;
+    });
+    QVERIFY(latch->waitForWaiting(1));
+    progress->cancelled = true;
+    // Returns while its reads still wait, long before the wait for hung reads is over.
+    const bool ended = QTest::qWaitFor([&] { return returned.load(); }, 2000);
+    latch->release();
+    reading.join();
+    QVERIFY(ended);
+    QVERIFY(progress->read < 20);
+    QVERIFY(ReadingThreadsEnd());
 }
 
 void CatalogueTest::sortCases_data() {
