@@ -1,0 +1,256 @@
+#include "CartridgeImages.h"
+#include "ModalWatcher.h"
+#include "ReadLatch.h"
+#include "StandInEmulator.h"
+#include "UiTests.h"
+#include "catalogue/DetachedThreads.h"
+#include "catalogue/GameEntry.h"
+#include "settings/OptionSettings.h"
+#include "ui/MainForm.h"
+
+#include <QAccessible>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStringListModel>
+#include <QTest>
+
+#include <new>
+
+using namespace ui;
+
+namespace {
+
+// What the window holds at the moment it is first shown.
+class FirstShow : public QObject {
+public:
+    explicit FirstShow(QWidget* window) { window->installEventFilter(this); }
+
+    QStringList entries;
+    int selectedRow = -2;
+    QString fileNamePanel;
+    QString command;
+    bool seen = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Show || seen)
+            return false;
+        auto* window = static_cast<QWidget*>(watched);
+        auto* list = window->findChild<QListView*>("List1");
+        entries = qobject_cast<QStringListModel*>(list->model())->stringList();
+        const QModelIndexList selected = list->selectionModel()->selectedIndexes();
+        selectedRow = selected.isEmpty() ? -1 : selected.first().row();
+        fileNamePanel = window->findChild<QLabel*>("FileNamePanel")->text();
+        command = window->findChild<QLineEdit*>("AltCmdText")->text();
+        seen = true;
+        return false;
+    }
+};
+
+} // namespace
+
+// The window while its folder is read: it appears at once, shows how far a long read has
+// come, answers throughout, and only the newest read reaches the list.
+class TestReading : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void smallFolderAppearsInItsFinalState();
+    void longReadShowsProgressAndTheWindowAnswers();
+    void playDuringAReadStartsNothing();
+    void rescanDuringAReadShowsOnlyTheNewest();
+    void closingDuringAReadLeavesTheReadsBehind();
+    void newestSelectionWins();
+    void readThatFailsIsSaid();
+
+private:
+    void addGames();
+    void openForm(HeaderReads reads);
+    QListView* list() const { return form_->findChild<QListView*>("List1"); }
+    QWidget* readingPage() const { return form_->findChild<QWidget*>("ReadingPage"); }
+    QStringList entries() const {
+        return qobject_cast<QStringListModel*>(list()->model())->stringList();
+    }
+    QString fileNamePanel() const { return form_->findChild<QLabel*>("FileNamePanel")->text(); }
+    HeaderReads latchedTitles() const;
+
+    std::unique_ptr<QTemporaryDir> folder_;
+    std::shared_ptr<ReadLatch> latch_;
+    std::unique_ptr<MainForm> form_;
+};
+
+void TestReading::init() {
+    settings::openOptionStore()->clear();
+    folder_ = std::make_unique<QTemporaryDir>();
+    latch_ = std::make_shared<ReadLatch>();
+}
+
+void TestReading::cleanup() {
+    form_.reset();
+    latch_->release();
+    QVERIFY(QTest::qWaitFor([] { return catalogue::detachedThreadsRunning() == 0; }, 10000));
+}
+
+void TestReading::addGames() {
+    const QDir dir(folder_->path());
+    WriteImage(dir, "alpha.gb", ImageBytes().title("ALPHA").bytes());
+    WriteImage(dir, "puzzle.gb",
+               ImageBytes().title("PUZZLE").at(0x143, 0x80).at(0x146, 0x03).bytes());
+    WriteImage(dir, "zulu game.gbc", ImageBytes().title("ZULU").at(0x143, 0x80).bytes());
+}
+
+void TestReading::openForm(HeaderReads reads) {
+    form_ = std::make_unique<MainForm>(folder_->path(), std::move(reads));
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+}
+
+HeaderReads TestReading::latchedTitles() const {
+    HeaderReads reads;
+    reads.title = [latch = latch_](int folderFd, const char* name, bool knownRegular) {
+        latch->pass(QString::fromUtf8(name));
+        return catalogue::readTitleAt(folderFd, name, knownRegular);
+    };
+    return reads;
+}
+
+void TestReading::smallFolderAppearsInItsFinalState() {
+    addGames();
+    settings::SaveOptions(*settings::openOptionStore(), {0, 0, 0, 0, "stored"});
+    form_ = std::make_unique<MainForm>(folder_->path());
+    const FirstShow shown(form_.get());
+    QSignalSpy ready(form_.get(), &MainForm::gameListReady);
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    QCOMPARE(ready.count(), 1);
+    QVERIFY(shown.seen);
+    QCOMPARE(shown.entries.size(), 3);
+    QCOMPARE(shown.selectedRow, 0);
+    QCOMPARE(shown.fileNamePanel, "alpha.gb");
+    QCOMPARE(shown.command, "stored");
+    QVERIFY(readingPage()->isHidden());
+}
+
+void TestReading::longReadShowsProgressAndTheWindowAnswers() {
+    addGames();
+    settings::SaveOptions(*settings::openOptionStore(), {0, 0, 0, 0, "stored"});
+    openForm(latchedTitles());
+    QVERIFY(latch_->waitForWaiting(1));
+    QVERIFY(readingPage()->isVisible());
+    QVERIFY(list()->isHidden());
+    QAccessibleInterface* page = QAccessible::queryAccessibleInterface(readingPage());
+    QTRY_COMPARE(page->text(QAccessible::Name), "Reading the folder… 0 of 3");
+    QCOMPARE(form_->findChild<QLineEdit*>("AltCmdText")->text(), "stored");
+    {
+        const ModalWatcher watcher;
+        QTest::mouseClick(form_->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+        QCOMPARE(watcher.seen.size(), 1);
+        QCOMPARE(watcher.seen.first().className, "ui::FrmAboutvex");
+    }
+
+    QSignalSpy ready(form_.get(), &MainForm::gameListReady);
+    latch_->release();
+    QVERIFY(ready.wait(10000));
+    QVERIFY(readingPage()->isHidden());
+    QVERIFY(list()->isVisible());
+    QCOMPARE(entries().size(), 3);
+    QTRY_COMPARE(fileNamePanel(), "alpha.gb");
+    QCOMPARE(form_->focusWidget(), list());
+}
+
+void TestReading::playDuringAReadStartsNothing() {
+    addGames();
+    StandInEmulator emulator;
+    emulator.expectStart();
+    openForm(latchedTitles());
+    QVERIFY(latch_->waitForWaiting(1));
+    const ModalWatcher watcher;
+    auto* play = form_->findChild<QPushButton*>("Command2");
+    QTest::mousePress(play, Qt::LeftButton);
+    QTest::mouseRelease(play, Qt::LeftButton);
+    QCOMPARE(watcher.seen.size(), 1);
+    QVERIFY(watcher.seen.first().text.contains("still being read"));
+    QTest::qWait(300);
+    QVERIFY(!emulator.started());
+    QCOMPARE(settings::openOptionStore()->allKeys(), QStringList());
+}
+
+void TestReading::rescanDuringAReadShowsOnlyTheNewest() {
+    addGames();
+    openForm(latchedTitles());
+    QVERIFY(latch_->waitForWaiting(1));
+    WriteImage(QDir(folder_->path()), "beta.gb", ImageBytes().title("BETA").bytes());
+    QSignalSpy ready(form_.get(), &MainForm::gameListReady);
+    QTest::keyClick(form_.get(), Qt::Key_F5);
+    QVERIFY(latch_->waitForWaiting(2));
+    latch_->release();
+    QVERIFY(ready.wait(10000));
+    QVERIFY(QTest::qWaitFor([] { return catalogue::detachedThreadsRunning() == 0; }, 10000));
+    QCoreApplication::processEvents();
+    QCOMPARE(ready.count(), 1);
+    QCOMPARE(entries().size(), 4);
+    QCOMPARE(entries().at(1), catalogue::makeGameEntry("BETA", "beta.gb"));
+}
+
+void TestReading::closingDuringAReadLeavesTheReadsBehind() {
+    addGames();
+    openForm(latchedTitles());
+    QVERIFY(latch_->waitForWaiting(1));
+    QVERIFY(form_->close());
+    QVERIFY(!form_->isVisible());
+    form_.reset();
+    // What the reads bring back now finds no window and must touch none.
+    latch_->release();
+    QVERIFY(QTest::qWaitFor([] { return catalogue::detachedThreadsRunning() == 0; }, 10000));
+    QCoreApplication::processEvents();
+}
+
+void TestReading::newestSelectionWins() {
+    addGames();
+    HeaderReads reads;
+    reads.flags = [latch = std::make_shared<ReadLatch>(std::set<QString>{"puzzle.gb"}),
+                   this](const QString& path) {
+        if (QFileInfo(path).fileName() == "puzzle.gb")
+            latch_->pass("");
+        return catalogue::readGameFlags(path);
+    };
+    openForm(reads);
+    QTRY_COMPARE(fileNamePanel(), "alpha.gb");
+    QVERIFY(QTest::qWaitFor([this] { return !form_->isReading(); }, 10000));
+    QSignalSpy shown(form_.get(), &MainForm::gameShown);
+    QTest::keyClick(list(), Qt::Key_Down);
+    QVERIFY(latch_->waitForWaiting(1));
+    QTest::keyClick(list(), Qt::Key_Down);
+    QCOMPARE(fileNamePanel(), "alpha.gb");
+    latch_->release();
+    QVERIFY(shown.wait(10000));
+    QVERIFY(QTest::qWaitFor([this] { return !form_->isReading(); }, 10000));
+    QCOMPARE(shown.count(), 1);
+    QCOMPARE(fileNamePanel(), "zulu game.gbc");
+}
+
+void TestReading::readThatFailsIsSaid() {
+    addGames();
+    HeaderReads reads;
+    reads.title = [](int folderFd, const char* name, bool knownRegular) {
+        if (QByteArray(name) == "puzzle.gb")
+            throw std::bad_alloc();
+        return catalogue::readTitleAt(folderFd, name, knownRegular);
+    };
+    const ModalWatcher watcher;
+    openForm(reads);
+    QTRY_COMPARE(watcher.seen.size(), 1);
+    QVERIFY(watcher.seen.first().text.startsWith("The folder could not be read in full"));
+    QCOMPARE(entries().size(), 2);
+    QVERIFY(form_->isVisible());
+}
+
+REGISTER_UI_TEST(TestReading);
+#include "tst_reading.moc"
