@@ -1,14 +1,12 @@
 #include "DesktopSession.h"
-#include "catalogue/DetachedThreads.h"
 #include "common/Application.h"
 #include "common/FileUrl.h"
 #include "common/ProgramFolder.h"
 #include "launch/Messages.h"
 #include "ui/AppIcon.h"
+#include "ui/EventLoop.h"
 #include "ui/MainForm.h"
 #include "ui/MessageBox.h"
-
-#include <unistd.h>
 
 int main(int argc, char** argv) {
     const std::unique_ptr<QApplication> app = startOnDesktop(argc, argv);
@@ -23,10 +21,5 @@ int main(int argc, char** argv) {
             common::desktopEntryName(common::absolutePath(programFolder)));
     ui::MainForm form(programFolder);
     form.show();
-    const int status = QApplication::exec();
-    // A read that still waits on the device must not hold the end up, nor find what it uses
-    // destroyed: the process leaves as it is. Nothing is left to write.
-    if (catalogue::detachedThreadsRunning() > 0)
-        _exit(status);
-    return status;
+    return ui::runUntilClosed();
 }

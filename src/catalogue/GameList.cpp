@@ -183,6 +183,7 @@ public:
         if (!startThread(&SharedRead::sampleThenSpread))
             sampleThenSpread(); // no thread to be had: this one reads them all
         waitForImages(stuckWait);
+        endThreads();
     }
 
     GameListRead result() {
@@ -205,12 +206,39 @@ private:
     enum Claim : unsigned char { kFree, kReading, kDone };
 
     // Runs body on a thread that is counted while it runs; false when none could be started.
+    // Once the waiting thread has given up on the reads that hang, threads are left to run.
     bool startThread(void (SharedRead::*body)()) {
         threadsRunning_.fetch_add(1);
-        if (startDetached([self = shared_from_this(), body] { self->runCounted(body); }))
+        try {
+            std::thread thread =
+                startReadingThread([self = shared_from_this(), body] { self->runCounted(body); });
+            const std::lock_guard lock(mutex_);
+            if (leftBehind_)
+                thread.detach();
+            else
+                threads_.push_back(std::move(thread));
             return true;
-        threadsRunning_.fetch_sub(1);
-        return false;
+        } catch (...) {
+            threadsRunning_.fetch_sub(1);
+            return false;
+        }
+    }
+
+    // Threads that have done their work are joined, so none outlives a read that is
+    // complete; those that hang on a file are left behind with what they hold.
+    void endThreads() {
+        std::vector<std::thread> threads;
+        {
+            const std::lock_guard lock(mutex_);
+            leftBehind_ = done_ < size() && threadsRunning_ > 0;
+            threads.swap(threads_);
+        }
+        for (std::thread& thread : threads) {
+            if (leftBehind_)
+                thread.detach();
+            else
+                thread.join();
+        }
     }
 
     void runCounted(void (SharedRead::*body)()) {
@@ -327,6 +355,8 @@ private:
     std::atomic<bool> failed_{false};
     std::mutex mutex_;
     std::condition_variable changed_;
+    std::vector<std::thread> threads_; // guarded by mutex_, as is leftBehind_
+    bool leftBehind_ = false;
 };
 
 } // namespace

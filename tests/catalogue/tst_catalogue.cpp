@@ -92,7 +92,7 @@ TitleReader LatchedReader(std::shared_ptr<ReadLatch> latch) {
 
 // Reads left behind end once let go; a test leaves none running.
 bool ReadingThreadsEnd() {
-    return QTest::qWaitFor([] { return detachedThreadsRunning() == 0; }, 10000);
+    return QTest::qWaitFor([] { return readingThreadsRunning() == 0; }, 10000);
 }
 
 // The user guide's URL, built by hand from the folder's bytes.

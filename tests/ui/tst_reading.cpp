@@ -95,7 +95,7 @@ void TestReading::init() {
 void TestReading::cleanup() {
     form_.reset();
     latch_->release();
-    QVERIFY(QTest::qWaitFor([] { return catalogue::detachedThreadsRunning() == 0; }, 10000));
+    QVERIFY(QTest::qWaitFor([] { return catalogue::readingThreadsRunning() == 0; }, 10000));
 }
 
 void TestReading::addGames() {
@@ -192,7 +192,7 @@ void TestReading::rescanDuringAReadShowsOnlyTheNewest() {
     QVERIFY(latch_->waitForWaiting(2));
     latch_->release();
     QVERIFY(ready.wait(10000));
-    QVERIFY(QTest::qWaitFor([] { return catalogue::detachedThreadsRunning() == 0; }, 10000));
+    QVERIFY(QTest::qWaitFor([] { return catalogue::readingThreadsRunning() == 0; }, 10000));
     QCoreApplication::processEvents();
     QCOMPARE(ready.count(), 1);
     QCOMPARE(entries().size(), 4);
@@ -208,7 +208,7 @@ void TestReading::closingDuringAReadLeavesTheReadsBehind() {
     form_.reset();
     // What the reads bring back now finds no window and must touch none.
     latch_->release();
-    QVERIFY(QTest::qWaitFor([] { return catalogue::detachedThreadsRunning() == 0; }, 10000));
+    QVERIFY(QTest::qWaitFor([] { return catalogue::readingThreadsRunning() == 0; }, 10000));
     QCoreApplication::processEvents();
 }
 

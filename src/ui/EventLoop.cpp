@@ -1,0 +1,21 @@
+#include "ui/EventLoop.h"
+
+#include "catalogue/DetachedThreads.h"
+
+#include <QApplication>
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace ui {
+
+int runUntilClosed() {
+    const int status = QApplication::exec();
+    if (catalogue::readingThreadsRunning() > 0) {
+        std::fflush(nullptr);
+        _exit(status);
+    }
+    return status;
+}
+
+} // namespace ui
