@@ -37,7 +37,11 @@ run_sanitized_suite() {
 # are left to the other runs.
 run_thread_sanitized_suite() {
     local build="$repo/build-tsan" tests=(tst_catalogue tst_sample_images)
-    export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
+    # die_after_fork=0: QProcess starts programs through a vfork-like clone that shares the
+    # parent's memory, so ThreadSanitizer's note that the child was forked from a process
+    # with threads lands in the parent, which then dies at its next thread. The child only
+    # runs exec; threads started after it are as safe as any.
+    export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:die_after_fork=0
     cmake -S "$repo" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DTEBRIX_SANITIZE_THREADS=ON
     cmake --build "$build" --target "${tests[@]}"
     ctest --test-dir "$build" --output-on-failure -R "^($(IFS='|'; echo "${tests[*]}"))\$"
