@@ -8,10 +8,12 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QProcess>
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <ctime>
 #include <vector>
 
 namespace {
@@ -137,15 +139,32 @@ void Selection(benchmark::State& state, const ImageFolders* folders) {
 }
 
 // A fixed number of runs, each of which waits on thousands of requests: at 2,000 images and
-// 500 µs a request the five take about 50 s.
+// 500 µs a request the five take about a minute.
 constexpr int kSlowStorageRuns = 5;
 // As many requests in flight as a thread pool reading headers might well keep.
 constexpr int kSlowStorageReaders = 16;
 
-// Start-up on a folder behind the slow file system, which shows the images root at the mount.
-// Each run times, turn about, the floor one image at a time and many at a time, the empty
-// start-up and the start-up, all on the mount.
-void SlowStorageStartUp(benchmark::State& state, const ImageFolders* folders, SlowMount mount) {
+// From a close request as soon as the window is shown to the end of its process: a process
+// of its own, started on the folder (tebrix_bench_close).
+double CloseToExitMs(const QString& folder) {
+    QProcess closing;
+    closing.start(QStringLiteral(TEBRIX_BENCH_CLOSE_EXE), {folder});
+    if (!closing.waitForFinished(120'000))
+        return -1;
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    bool ok = false;
+    const qint64 requested = closing.readAllStandardOutput().trimmed().toLongLong(&ok);
+    if (!ok || closing.exitCode() != 0)
+        return -1;
+    return double(qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec - requested) / 1e6;
+}
+
+// The window on a folder behind the slow file system, which shows the images root at the
+// mount. Each run times, turn about, the floor one image at a time (and, where the mount
+// serves many requests at once, many at a time), the window on the empty folder and on the
+// images, a rescan, and a close as soon as the window is shown, all on the mount.
+void SlowStorageWindow(benchmark::State& state, const ImageFolders* folders, SlowMount mount) {
     const int count = int(state.range(0));
     WarmFolder(*folders, count);
     WarmFolder(*folders, 0);
@@ -159,28 +178,49 @@ void SlowStorageStartUp(benchmark::State& state, const ImageFolders* folders, Sl
     // (libfuse 3.14 does not offer it parallel directory operations), and a name it has met
     // again on every use, many at a time: so it meets every name before anything is timed.
     FloorLoop(folder);
-    std::vector<double> floors, parallelFloors, empties, startUps, parallelRatios, ratios;
+    std::vector<double> floors, parallelFloors, emptyAppears, appears, emptyDrawns, drawns, stalls,
+        rescans, rescanStalls, closes, parallelRatios, ratios;
     for (auto _ : state) {
         floors.push_back(FloorMs(folder));
-        parallelFloors.push_back(MsOf(
-            [&] { benchmark::DoNotOptimize(ParallelFloorLoop(folder, kSlowStorageReaders)); }));
-        const StartUpTimes times = TimeStartUps(empty, folder);
-        empties.push_back(times.emptyMs);
-        startUps.push_back(times.startUpMs);
-        const double imagesMs = startUps.back() - empties.back();
-        parallelRatios.push_back(imagesMs / parallelFloors.back());
+        if (!mount.serial)
+            parallelFloors.push_back(MsOf(
+                [&] { benchmark::DoNotOptimize(ParallelFloorLoop(folder, kSlowStorageReaders)); }));
+        std::unique_ptr<MainForm> form;
+        const WindowTimes emptyTimes = TimedStartUp(empty, form);
+        Close(std::move(form));
+        const WindowTimes startUp = TimedStartUp(folder, form);
+        const WindowTimes rescan = TimedRescan(*form);
+        Close(std::move(form));
+        closes.push_back(CloseToExitMs(folder));
+        emptyAppears.push_back(emptyTimes.appearMs);
+        emptyDrawns.push_back(emptyTimes.drawnMs);
+        appears.push_back(startUp.appearMs);
+        drawns.push_back(startUp.drawnMs);
+        stalls.push_back(startUp.longestStallMs);
+        rescans.push_back(rescan.drawnMs);
+        rescanStalls.push_back(rescan.longestStallMs);
+        const double imagesMs = startUp.drawnMs - emptyTimes.drawnMs;
         ratios.push_back(imagesMs / floors.back());
-        state.SetIterationTime(startUps.back() / 1000);
+        if (!mount.serial)
+            parallelRatios.push_back(imagesMs / parallelFloors.back());
+        state.SetIterationTime(startUp.drawnMs / 1000);
     }
-    SlowStorageFigures& figures = SlowStorage().emplace();
+    SlowStorageFigures& figures = SlowStorage().emplace_back();
     figures.images = count;
     figures.delayUs = mount.delayUs;
+    figures.serial = mount.serial;
     figures.readers = kSlowStorageReaders;
     figures.floorMs = state.counters["floor_ms"] = Median(floors);
-    figures.parallelFloorMs = state.counters["parallel_floor_ms"] = Median(parallelFloors);
-    figures.emptyStartUpMs = state.counters["empty_ms"] = Median(empties);
-    figures.startUpMs = state.counters["startup_ms"] = Median(startUps);
-    figures.parallelRatio = state.counters["parallel_ratio"] = Median(parallelRatios);
+    figures.parallelFloorMs = Median(parallelFloors);
+    figures.emptyAppearMs = state.counters["empty_appear_ms"] = Median(emptyAppears);
+    figures.appearMs = state.counters["appear_ms"] = Median(appears);
+    figures.emptyDrawnMs = state.counters["empty_drawn_ms"] = Median(emptyDrawns);
+    figures.drawnMs = state.counters["drawn_ms"] = Median(drawns);
+    figures.stallMs = state.counters["stall_ms"] = Percentile(stalls, 1);
+    figures.rescanMs = state.counters["rescan_ms"] = Median(rescans);
+    figures.rescanStallMs = state.counters["rescan_stall_ms"] = Percentile(rescanStalls, 1);
+    figures.closeMs = state.counters["close_ms"] = Percentile(closes, 1);
+    figures.parallelRatio = Median(parallelRatios);
     figures.ratio = state.counters["ratio"] = Median(ratios);
 }
 
@@ -214,7 +254,8 @@ void RegisterBenchmarks(const ImageFolders& folders, const std::vector<int>& cou
 }
 
 void RegisterSlowStorageBenchmark(const ImageFolders& folders, const SlowMount& mount, int images) {
-    benchmark::RegisterBenchmark("SlowStorageStartUp", SlowStorageStartUp, &folders, mount)
+    benchmark::RegisterBenchmark(mount.serial ? "SlowStorageSerial" : "SlowStorageShare",
+                                 SlowStorageWindow, &folders, mount)
         ->Arg(images)
         ->Unit(benchmark::kMillisecond)
         ->UseManualTime()

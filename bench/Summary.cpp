@@ -35,19 +35,29 @@ void PrintMemory(std::FILE* out, const WindowPeaks& empty) {
     }
 }
 
-void PrintSlowStorage(std::FILE* out, const SlowStorageFigures& f) {
+void PrintSlowStorage(std::FILE* out, const std::vector<SlowStorageFigures>& runs) {
     std::fprintf(out,
-                 "\nSlow storage: every request waits %d us. Times in ms, medians of the runs.\n"
-                 "Each ratio is the median of the per-run (start-up - empty start-up) / floor,\n"
-                 "the floor reading %d images at a time or one at a time.\n",
-                 f.delayUs, f.readers);
-    std::fprintf(out, "%7s | %8s %8s | %6s %8s | %8s %8s\n", "images", "floor", "floor", "empty",
-                 "start-up", "ratio", "ratio");
-    std::fprintf(out, "%7s | %8s %8s | %6s %8s | %8s %8s\n", "", "parallel", "one", "", "",
-                 "parallel", "one");
-    std::fprintf(out, "%7d | %8.1f %8.1f | %6.1f %8.1f | %8.2f %8.2f\n", f.images,
-                 f.parallelFloorMs, f.floorMs, f.emptyStartUpMs, f.startUpMs, f.parallelRatio,
-                 f.ratio);
+                 "\nSlow storage: the window on a folder behind a file system that waits in every\n"
+                 "request, serving one request at a time or many. Times in ms from the making of\n"
+                 "the window, medians of the runs; stalls (the longest gap between ticks of a\n"
+                 "10 ms timer) and close (request to process end) are the worst run. Each ratio\n"
+                 "is the median of the per-run (drawn - empty drawn) / floor, the floor reading\n"
+                 "one image at a time or %d at a time.\n",
+                 runs.front().readers);
+    std::fprintf(out, "%7s %6s %6s | %8s %8s | %6s %6s %6s %7s | %6s %6s | %6s %7s %6s | %6s\n",
+                 "images", "wait", "serves", "floor", "floor", "empty", "window", "empty", "list",
+                 "ratio", "ratio", "stall", "rescan", "stall", "close");
+    std::fprintf(out, "%7s %6s %6s | %8s %8s | %6s %6s %6s %7s | %6s %6s | %6s %7s %6s | %6s\n", "",
+                 "us", "", "one", "parallel", "shown", "shown", "drawn", "drawn", "one", "paral.",
+                 "", "drawn", "", "");
+    for (const SlowStorageFigures& f : runs) {
+        std::fprintf(out,
+                     "%7d %6d %6s | %8.1f %8.1f | %6.1f %6.1f %6.1f %7.1f | %6.2f %6.2f | %6.1f "
+                     "%7.1f %6.1f | %6.1f\n",
+                     f.images, f.delayUs, f.serial ? "one" : "many", f.floorMs, f.parallelFloorMs,
+                     f.emptyAppearMs, f.appearMs, f.emptyDrawnMs, f.drawnMs, f.ratio,
+                     f.parallelRatio, f.stallMs, f.rescanMs, f.rescanStallMs, f.closeMs);
+    }
 }
 
 } // namespace
@@ -57,8 +67,8 @@ std::map<int, SizeFigures>& Figures() {
     return figures;
 }
 
-std::optional<SlowStorageFigures>& SlowStorage() {
-    static std::optional<SlowStorageFigures> figures;
+std::vector<SlowStorageFigures>& SlowStorage() {
+    static std::vector<SlowStorageFigures> figures;
     return figures;
 }
 
@@ -67,6 +77,6 @@ void PrintSummary(std::FILE* out, const WindowPeaks& empty) {
         PrintTimes(out);
         PrintMemory(out, empty);
     }
-    if (SlowStorage())
-        PrintSlowStorage(out, *SlowStorage());
+    if (!SlowStorage().empty())
+        PrintSlowStorage(out, SlowStorage());
 }

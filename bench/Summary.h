@@ -4,7 +4,7 @@
 
 #include <cstdio>
 #include <map>
-#include <optional>
+#include <vector>
 
 // What the benchmarks found for one folder size, gathered for the closing tables. Every
 // ratio divides by a floor timed in the same benchmark, turn about with the step, so load
@@ -28,24 +28,32 @@ struct SizeFigures {
 // By image count; the benchmarks fill it in as they finish.
 std::map<int, SizeFigures>& Figures();
 
-// What the slow-storage benchmark found: start-up on a folder behind a file system that
-// waits in every request, beside the same reads one image at a time and many at a time on
-// that file system, timed turn about with it. Each ratio sets what the images add to the
-// start-up (start-up less the empty start-up) beside a floor.
+// What a slow-storage benchmark found: the window on a folder behind a file system that
+// waits in every request, beside the same reads one image at a time (and many at a time,
+// where the mount serves many) on that file system, timed turn about with it. Times from
+// the making of the window; each ratio sets what the images add to the list's drawing
+// (drawn less the empty folder's drawn) beside a floor. Stalls and closes are the worst run.
 struct SlowStorageFigures {
     int images = 0;
-    int delayUs = 0; // the wait in each request
-    int readers = 0; // the parallel floor's threads
+    int delayUs = 0;     // the wait in each request
+    bool serial = false; // the mount serves one request at a time
+    int readers = 0;     // the parallel floor's threads
     double floorMs = 0;
     double parallelFloorMs = 0;
-    double emptyStartUpMs = 0;
-    double startUpMs = 0;
+    double emptyAppearMs = 0;
+    double appearMs = 0;
+    double emptyDrawnMs = 0;
+    double drawnMs = 0;
+    double stallMs = 0;
+    double rescanMs = 0;
+    double rescanStallMs = 0;
+    double closeMs = 0;
     double parallelRatio = 0;
     double ratio = 0;
 };
 
-// Empty until the slow-storage benchmark has run.
-std::optional<SlowStorageFigures>& SlowStorage();
+// One per slow-storage benchmark that ran.
+std::vector<SlowStorageFigures>& SlowStorage();
 
 // The tables of what ran: times with their ratios, memory beside the empty window's, and
 // the slow-storage start-up.

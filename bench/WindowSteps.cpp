@@ -6,9 +6,13 @@
 #include <QElapsedTimer>
 #include <QListView>
 #include <QMouseEvent>
+#include <QTimer>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <optional>
 
 namespace {
 
@@ -29,18 +33,96 @@ private:
     bool painted_ = false;
 };
 
-// A window that never paints would hang the benchmark; it is a failure instead.
-void RunUntilPainted(QWidget* widget) {
-    const PaintWatch watch(widget);
+// A window that never gets there would hang the benchmark; it is a failure instead.
+// The loop sleeps between events, so the reading threads have the processor to
+// themselves; a timer wakes it now and then to look at the clock.
+void RunUntil(const std::function<bool()>& done, const char* what) {
     QElapsedTimer waited;
     waited.start();
-    while (!watch.painted()) {
-        QCoreApplication::processEvents();
+    QTimer wake;
+    wake.start(100);
+    while (!done()) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         if (waited.elapsed() > 60'000) {
-            std::fprintf(stderr, "The game list was not painted within a minute\n");
+            std::fprintf(stderr, "%s did not happen within a minute\n", what);
             std::abort();
         }
     }
+}
+
+void RunUntilPainted(QWidget* widget) {
+    const PaintWatch watch(widget);
+    RunUntil([&] { return watch.painted(); }, "The game list's paint");
+}
+
+using Clock = std::chrono::steady_clock;
+
+double MsBetween(Clock::time_point from, Clock::time_point to) {
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+// The longest the window's thread went without running a 10 ms timer: how long the window
+// could not have answered anything.
+class StallWatch : public QObject {
+public:
+    StallWatch() : last_(Clock::now()) {
+        timer_.setTimerType(Qt::PreciseTimer);
+        connect(&timer_, &QTimer::timeout, this, [this] { tick(); });
+        timer_.start(10);
+    }
+    double longestMs() {
+        tick();
+        return longestMs_;
+    }
+
+private:
+    void tick() {
+        const auto now = Clock::now();
+        longestMs_ = std::max(longestMs_, MsBetween(last_, now));
+        last_ = now;
+    }
+
+    QTimer timer_;
+    Clock::time_point last_;
+    double longestMs_ = 0;
+};
+
+// When the window is first shown, and when the game list is first drawn with a new read's
+// entries.
+class ListWatch : public QObject {
+public:
+    explicit ListWatch(MainForm& form) : form_(form), viewport_(GameListOf(form)->viewport()) {
+        form_.installEventFilter(this);
+        viewport_->installEventFilter(this);
+        connect(&form_, &MainForm::gameListReady, this, [this] { ready_ = true; });
+    }
+    ~ListWatch() override {
+        form_.removeEventFilter(this);
+        viewport_->removeEventFilter(this);
+    }
+    std::optional<Clock::time_point> shown, drawn;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &form_ && event->type() == QEvent::Show && !shown)
+            shown = Clock::now();
+        if (watched == viewport_ && event->type() == QEvent::Paint && ready_ && !drawn)
+            drawn = Clock::now();
+        return false;
+    }
+
+private:
+    MainForm& form_;
+    QWidget* viewport_;
+    bool ready_ = false;
+};
+
+void PressRight(MainForm& form) {
+    QWidget* viewport = GameListOf(form)->viewport();
+    const QPointF at(viewport->width() / 2, viewport->height() / 2);
+    QMouseEvent press(QEvent::MouseButtonPress, at, viewport->mapToGlobal(at), Qt::RightButton,
+                      Qt::RightButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport, &press);
 }
 
 } // namespace
@@ -57,14 +139,34 @@ std::unique_ptr<MainForm> StartUp(const QString& folder) {
 }
 
 void Refill(MainForm& form) {
-    QListView* list = GameListOf(form);
-    QWidget* viewport = list->viewport();
-    const QPointF at(viewport->width() / 2, viewport->height() / 2);
-    QMouseEvent press(QEvent::MouseButtonPress, at, viewport->mapToGlobal(at), Qt::RightButton,
-                      Qt::RightButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(viewport, &press);
+    bool ready = false;
+    const QMetaObject::Connection connection =
+        QObject::connect(&form, &MainForm::gameListReady, [&] { ready = true; });
+    PressRight(form);
+    RunUntil([&] { return ready; }, "The rescan");
+    QObject::disconnect(connection);
     // Asking where a row is runs the pending layout, as the paint event would.
+    QListView* list = GameListOf(form);
     list->visualRect(list->model()->index(0, 0));
+}
+
+WindowTimes TimedStartUp(const QString& folder, std::unique_ptr<MainForm>& form) {
+    StallWatch stalls;
+    const auto start = Clock::now();
+    form = std::make_unique<MainForm>(folder);
+    const ListWatch watch(*form);
+    form->show();
+    RunUntil([&] { return watch.drawn.has_value(); }, "The game list's drawing");
+    return {MsBetween(start, *watch.shown), MsBetween(start, *watch.drawn), stalls.longestMs()};
+}
+
+WindowTimes TimedRescan(MainForm& form) {
+    StallWatch stalls;
+    const ListWatch watch(form);
+    const auto start = Clock::now();
+    PressRight(form);
+    RunUntil([&] { return watch.drawn.has_value(); }, "The game list's drawing");
+    return {0, MsBetween(start, *watch.drawn), stalls.longestMs()};
 }
 
 void PaintGameList(MainForm& form) {
@@ -78,6 +180,11 @@ void ShowRow(MainForm& form, int row) {
 }
 
 void Select(MainForm& form, int row) {
+    bool shown = false;
+    const QMetaObject::Connection connection =
+        QObject::connect(&form, &MainForm::gameShown, [&] { shown = true; });
     QListView* list = GameListOf(form);
     list->setCurrentIndex(list->model()->index(row, 0));
+    RunUntil([&] { return shown; }, "The selection's flags");
+    QObject::disconnect(connection);
 }

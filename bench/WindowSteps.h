@@ -17,10 +17,23 @@ using ui::MainForm;
 // shown and painted for the first time.
 std::unique_ptr<MainForm> StartUp(const QString& folder);
 
-// A right press on the game list, the rescan, until the list is ready to paint: the view
+// A right press on the game list, the rescan, until the list is ready to paint: the read is
+// in, and the view
 // has run the item layout it scheduled for the new rows (and set its scroll range), forced
 // the way a paint event forces it first. The paint itself is left to PaintGameList.
 void Refill(MainForm& form);
+
+// Times from the making of the window, in ms: until it is first shown, until the game list
+// is first drawn with the folder's entries, and the longest the window's thread went
+// without running a 10 ms timer meanwhile (what a window manager's ping would have waited).
+struct WindowTimes {
+    double appearMs;
+    double drawnMs;
+    double longestStallMs;
+};
+WindowTimes TimedStartUp(const QString& folder, std::unique_ptr<MainForm>& form);
+// The same for a right press in the list, from the press (appearMs is 0).
+WindowTimes TimedRescan(MainForm& form);
 
 // Runs the event loop until the game list has painted.
 void PaintGameList(MainForm& form);
@@ -28,7 +41,8 @@ void PaintGameList(MainForm& form);
 // Scrolls a row into view and paints it, as it is before the user can click it.
 void ShowRow(MainForm& form, int row);
 
-// Makes a row the current one as a click on it does, which runs List1_Click.
+// Makes a row the current one as a click on it does, which runs List1_Click, until the
+// status bar shows its flags.
 void Select(MainForm& form, int row);
 
 QListView* GameListOf(MainForm& form);

@@ -18,22 +18,27 @@ namespace {
 
 const std::vector<int> kCounts = {1'000, 10'000, 100'000};
 constexpr int kSlowStorageImages = 2'000;
+constexpr int kSerialStorageImages = 1'500;
 
 QString ImagesRoot() {
     const QString chosen = qEnvironmentVariable("TEBRIX_BENCH_IMAGES");
     return chosen.isEmpty() ? QStringLiteral(TEBRIX_BENCH_IMAGES) : chosen;
 }
 
-// bench/run.sh mounts the slow file system on the images root and names the mount here.
+// bench/run.sh mounts the slow file system on the images root twice, serving many requests
+// at once and one at a time, and names the mounts here.
 void RegisterSlowStorage(const ImageFolders& folders) {
-    const SlowMount mount{qEnvironmentVariable("TEBRIX_BENCH_SLOW_MOUNT"),
-                          qEnvironmentVariableIntValue("TEBRIX_BENCH_SLOW_DELAY_US")};
-    if (mount.path.isEmpty()) {
-        std::fprintf(stderr, "TEBRIX_BENCH_SLOW_MOUNT is not set, so there is no slow-storage "
-                             "benchmark: bench/run.sh mounts one\n");
+    const SlowMount share{qEnvironmentVariable("TEBRIX_BENCH_SLOW_MOUNT"),
+                          qEnvironmentVariableIntValue("TEBRIX_BENCH_SLOW_DELAY_US"), false};
+    const SlowMount serial{qEnvironmentVariable("TEBRIX_BENCH_SERIAL_MOUNT"),
+                           qEnvironmentVariableIntValue("TEBRIX_BENCH_SERIAL_DELAY_US"), true};
+    if (share.path.isEmpty() || serial.path.isEmpty()) {
+        std::fprintf(stderr, "TEBRIX_BENCH_SLOW_MOUNT or TEBRIX_BENCH_SERIAL_MOUNT is not set, "
+                             "so there is no slow-storage benchmark: bench/run.sh mounts them\n");
         return;
     }
-    RegisterSlowStorageBenchmark(folders, mount, kSlowStorageImages);
+    RegisterSlowStorageBenchmark(folders, serial, kSerialStorageImages);
+    RegisterSlowStorageBenchmark(folders, share, kSlowStorageImages);
 }
 
 // For the sizes the benchmarks ran on; the empty window's peaks are returned.

@@ -8,7 +8,10 @@
 // met yet one at a time per folder; names it has met are looked up again on each use, in
 // parallel. A benchmark reads its folder once before timing.
 //
-// Usage: tebrix_slowfs --delay-us=N BACKING MOUNTPOINT [FUSE options]
+// With libfuse's -s it serves one request at a time, each after the wait, as a USB stick or
+// an SD card in a reader does: then every request of every reader queues behind the others.
+//
+// Usage: tebrix_slowfs --delay-us=N BACKING MOUNTPOINT [FUSE options, -s among them]
 // It stays in the foreground and ends, unmounting the view, on SIGINT or SIGTERM, on
 // `fusermount3 -u MOUNTPOINT`, and when the process that started it ends.
 //
