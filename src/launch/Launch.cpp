@@ -38,11 +38,11 @@ Program findProgram(const QString& program, const QString& workingFolder, bool o
 QString problemText(CommandProblem problem) {
     switch (problem) {
     case CommandProblem::NoProgram:
-        return kEmptyCommandText;
+        return emptyCommandText();
     case CommandProblem::OpenQuote:
-        return kOpenQuoteText;
+        return openQuoteText();
     case CommandProblem::TakesInTheRest:
-        return kTakesInTheRestText;
+        return takesInTheRestText();
     case CommandProblem::None:
         break;
     }
@@ -76,7 +76,7 @@ void Launch(Qt::MouseButton button, const LaunchRequest& request, settings::Opti
     // still on the screen.
     settings::SaveOptions(store, request.options);
     if (request.programFolder.isEmpty()) {
-        showMessage(kProgramFolderNotFoundText);
+        showMessage(programFolderNotFoundText());
         return;
     }
     const QString fileName = catalogue::FileNameOf(request.selectedEntry);

@@ -6,9 +6,9 @@ namespace launch {
 
 namespace {
 
-const QString kEmulatorWord = QStringLiteral("ZAMP ");
-const QString kColorSwitch = QStringLiteral(" -cgb");
-const QString kNoCrcSwitch = QStringLiteral(" -nocrc");
+constexpr QLatin1StringView kEmulatorWord("ZAMP ");
+constexpr QLatin1StringView kColorSwitch(" -cgb");
+constexpr QLatin1StringView kNoCrcSwitch(" -nocrc");
 
 } // namespace
 
@@ -30,7 +30,7 @@ LaunchCommand buildLaunchCommand(const settings::OptionValues& options, const QS
     LaunchCommand command;
     command.commandWord = options.AltCmdCheck == settings::kChecked
                               ? options.AltCmdText + QLatin1Char(' ')
-                              : kEmulatorWord;
+                              : QString(kEmulatorWord);
     command.imagePath = imagePath;
     if (options.EnableCGBCheck == settings::kChecked)
         command.switches += kColorSwitch;

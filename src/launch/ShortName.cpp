@@ -10,7 +10,7 @@ namespace launch {
 QString ShortName(const QString& path, const ShowMessage& showMessage) {
     if (common::pathExists(QFile::encodeName(path)))
         return shellQuoted(path);
-    showMessage(kShortNameErrorText);
+    showMessage(shortNameErrorText());
     return {};
 }
 

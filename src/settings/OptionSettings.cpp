@@ -8,7 +8,7 @@ namespace settings {
 
 namespace {
 
-const QString kSection = QStringLiteral("Options/");
+constexpr QLatin1StringView kSection("Options/");
 
 struct CheckKey {
     const char* name;
@@ -22,10 +22,10 @@ constexpr CheckKey kCheckKeys[] = {
     {"NoCRCCheck", &OptionValues::NoCRCCheck},
     {"AltCmdCheck", &OptionValues::AltCmdCheck},
 };
-const QString kAltCmdTextKey = QStringLiteral("AltCmdText");
+constexpr QLatin1StringView kAltCmdTextKey("AltCmdText");
 
-QString keyOf(const QString& name) {
-    return kSection + name;
+QString keyOf(QLatin1StringView name) {
+    return kSection + QString(name);
 }
 
 int checkValueFromText(const QString& text) {
@@ -50,7 +50,7 @@ OptionValues LoadOptions(const OptionStore& store) {
     for (const CheckKey& key : kCheckKeys)
         values.*key.value =
             checkValueFromText(stored.value(keyOf(QLatin1String(key.name)), "0").toString());
-    values.AltCmdText = stored.value(keyOf(kAltCmdTextKey), kDefaultAltCmdText).toString();
+    values.AltCmdText = stored.value(keyOf(kAltCmdTextKey), QString(kDefaultAltCmdText)).toString();
     return values;
 }
 

@@ -31,15 +31,6 @@ namespace ui {
 
 namespace {
 
-const QString kListHint = QStringLiteral("Double-click a game, or press Return, to play it.\n"
-                                         "Right-click, or press F5, to read the folder again.");
-const QString kPlayHint =
-    QStringLiteral("Left button: start the selected game.\n"
-                   "Right or middle button: show the command line without starting it.");
-const QString kAutoCgbHint =
-    QStringLiteral("Not available: Tebrix passes nothing to the emulator for this option.\n"
-                   "\"Enable Color GameBoy\" starts every game in Color mode (-cgb).");
-
 template <typename Control>
 Control* named(Control* control, const char* objectName, const QFont& font) {
     control->setObjectName(QLatin1String(objectName));
@@ -55,7 +46,7 @@ MainForm::MainForm(const QString& programFolder, QWidget* parent)
       programFolder_(programFolder), games_(new GameListModel(this)) {
     readMainFormAsWindow();
     setObjectName(QStringLiteral("MainForm"));
-    setWindowTitle(QStringLiteral("vexwerk's Tebrix"));
+    setWindowTitle(tr("vexwerk's Tebrix"));
     setWindowIcon(applicationIcon());
     createControls();
     placeControls();
@@ -67,31 +58,34 @@ void MainForm::createControls() {
     const QFont small = tahomaFont(kSmallPoints);
     const QFont bold = tahomaFont(kButtonPoints, true);
     setFont(small);
-    Frame1 = named(new QGroupBox(QStringLiteral("Games"), this), "Frame1", small);
+    Frame1 = named(new QGroupBox(tr("Games"), this), "Frame1", small);
     List1 = named(new GameListView(Frame1), "List1", courierFont(kListPoints));
     List1->setModel(games_);
-    List1->setAccessibleName(QStringLiteral("Games"));
-    List1->setToolTip(kListHint);
-    List1->setAccessibleDescription(kListHint);
-    Frame2 = named(new QGroupBox(QStringLiteral("Options"), this), "Frame2", small);
-    NoCRCCheck =
-        named(new OptionCheckBox(QStringLiteral("Disable crc"), Frame2), "NoCRCCheck", small);
-    EnableCGBCheck = named(new OptionCheckBox(QStringLiteral("Enable Color GameBoy"), Frame2),
-                           "EnableCGBCheck", small);
-    AutoCGBCheck = named(new OptionCheckBox(QStringLiteral("Use CGB only where applicable"), this),
-                         "AutoCGBCheck", small);
+    List1->setAccessibleName(tr("Games"));
+    const QString listHint = tr("Double-click a game, or press Return, to play it.\n"
+                                "Right-click, or press F5, to read the folder again.");
+    List1->setToolTip(listHint);
+    List1->setAccessibleDescription(listHint);
+    Frame2 = named(new QGroupBox(tr("Options"), this), "Frame2", small);
+    NoCRCCheck = named(new OptionCheckBox(tr("Disable crc"), Frame2), "NoCRCCheck", small);
+    EnableCGBCheck =
+        named(new OptionCheckBox(tr("Enable Color GameBoy"), Frame2), "EnableCGBCheck", small);
+    AutoCGBCheck =
+        named(new OptionCheckBox(tr("Use CGB only where applicable"), this), "AutoCGBCheck", small);
     AutoCGBCheck->setEnabled(false);
-    AutoCGBCheck->setToolTip(kAutoCgbHint);
-    AltCmdCheck =
-        named(new OptionCheckBox(QStringLiteral("Use other:"), this), "AltCmdCheck", small);
-    AltCmdText = named(new QLineEdit(QStringLiteral("Text1"), this), "AltCmdText", small);
-    AltCmdText->setAccessibleName(QStringLiteral("Other command"));
+    AutoCGBCheck->setToolTip(
+        tr("Not available: Tebrix passes nothing to the emulator for this option.\n"
+           "\"Enable Color GameBoy\" starts every game in Color mode (-cgb)."));
+    AltCmdCheck = named(new OptionCheckBox(tr("Use other:"), this), "AltCmdCheck", small);
+    AltCmdText = named(new QLineEdit(tr("Text1"), this), "AltCmdText", small);
+    AltCmdText->setAccessibleName(tr("Other command"));
     // The stored command is shown and saved back whole, however long.
     AltCmdText->setMaxLength(std::numeric_limits<int>::max());
-    Command1 = named(new QPushButton(QStringLiteral("?"), this), "Command1", bold);
-    Command1->setAccessibleName(QStringLiteral("About"));
-    Command2 = named(new PlayButton(QStringLiteral("Play"), this), "Command2", bold);
-    Command2->setToolTip(kPlayHint);
+    Command1 = named(new QPushButton(tr("?"), this), "Command1", bold);
+    Command1->setAccessibleName(tr("About"));
+    Command2 = named(new PlayButton(tr("Play"), this), "Command2", bold);
+    Command2->setToolTip(tr("Left button: start the selected game.\n"
+                            "Right or middle button: show the command line without starting it."));
     StatusBar1 = named(new StatusPanels(this), "StatusBar1", small);
 }
 
@@ -129,12 +123,16 @@ void MainForm::connectHandlers() {
     connect(rescanKey, &QShortcut::activated, this, &MainForm::rescanGameList);
 }
 
+QString MainForm::placeholderText() {
+    return tr("No GB roms :)");
+}
+
 void MainForm::Form_Load() {
     rescanGameList();
     if (games_->rowCount() > 0)
         List1->setCurrentIndex(games_->index(0));
     else
-        games_->setStringList({kPlaceholder});
+        games_->setStringList({placeholderText()});
     showStoredOptions();
     List1->setFocus();
 }

@@ -24,7 +24,8 @@ class MainForm : public QWidget {
 public:
     explicit MainForm(const QString& programFolder, QWidget* parent = nullptr);
 
-    static inline const QString kPlaceholder = QStringLiteral("No GB roms :)");
+    // The list's only line when the folder holds no images at start-up.
+    static QString placeholderText();
 
 public slots:
     void Form_Load();

@@ -302,7 +302,7 @@ void LaunchTest::shortNameOfAPathBeyondPathMax() {
     QCOMPARE(ShortName(path, record), shellQuoted(path));
     QCOMPARE(messages_, QStringList());
     QCOMPARE(ShortName(QString::fromUtf8(deep.path() + "/renamed.gb"), record), QString());
-    QCOMPARE(messages_, QStringList{kShortNameErrorText});
+    QCOMPARE(messages_, QStringList{shortNameErrorText()});
 }
 
 void LaunchTest::leftPressStartsTheImage() {
@@ -362,7 +362,7 @@ void LaunchTest::noGameSelected() {
 void LaunchTest::programFolderNotFound() {
     const OptionValues options = Options(1, 1);
     launch(Qt::LeftButton, options, "No GB roms :)", QString());
-    QCOMPARE(messages_, QStringList{kProgramFolderNotFoundText});
+    QCOMPARE(messages_, QStringList{programFolderNotFoundText()});
     QCOMPARE(LoadOptions(*openOptionStore()), options);
     QTest::qWait(300);
     QVERIFY(!emulator_->started());
@@ -370,7 +370,7 @@ void LaunchTest::programFolderNotFound() {
 
 void LaunchTest::renamedImageGoesOnWithoutAPath() {
     launch(Qt::LeftButton, Options(1, 0), makeGameEntry("GAME", "renamed since.gb"));
-    QCOMPARE(messages_, QStringList{kShortNameErrorText});
+    QCOMPARE(messages_, QStringList{shortNameErrorText()});
     QVERIFY(emulator_->waitForStart());
     QCOMPARE(emulator_->arguments(), QByteArrayList{"-cgb"});
 }
@@ -426,10 +426,10 @@ void LaunchTest::startFailuresAreShown_data() {
     QTest::newRow("other program is a folder") << Options(0, 0, 1, "/etc") << false << notExecutableText("/etc");
     QTest::newRow("other program path missing") << Options(0, 0, 1, "./no-such-program") << false << notExecutableText("./no-such-program");
     QTest::newRow("other program no program") << Options(0, 0, 1, "./broken") << false << couldNotStartText("./broken");
-    QTest::newRow("other command empty") << Options(0, 0, 1, "") << false << kEmptyCommandText;
-    QTest::newRow("other command blank") << Options(0, 0, 1, " \t ") << false << kEmptyCommandText;
-    QTest::newRow("other command leaves a quote open") << Options(0, 0, 1, "ZAMP \"--scale 2") << false << kOpenQuoteText;
-    QTest::newRow("other command ends in a comment") << Options(0, 0, 1, "ZAMP # scaled") << false << kTakesInTheRestText;
+    QTest::newRow("other command empty") << Options(0, 0, 1, "") << false << emptyCommandText();
+    QTest::newRow("other command blank") << Options(0, 0, 1, " \t ") << false << emptyCommandText();
+    QTest::newRow("other command leaves a quote open") << Options(0, 0, 1, "ZAMP \"--scale 2") << false << openQuoteText();
+    QTest::newRow("other command ends in a comment") << Options(0, 0, 1, "ZAMP # scaled") << false << takesInTheRestText();
     // clang-format on
 }
 

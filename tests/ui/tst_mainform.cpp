@@ -395,7 +395,7 @@ void TestMainForm::renamedImageShowsTheWarningThenStarts() {
     QVERIFY(QFile::rename(folder_->path() + "/alpha.gb", folder_->path() + "/renamed.gb"));
     const ModalWatcher watcher;
     pressPlay(Qt::LeftButton);
-    QCOMPARE(watcher.texts(), QStringList{kShortNameErrorText});
+    QCOMPARE(watcher.texts(), QStringList{shortNameErrorText()});
     QCOMPARE(watcher.seen.first().caption, "Tebrix");
     QVERIFY(emulator_->waitForStart());
     QCOMPARE(emulator_->arguments(), QByteArrayList());

@@ -109,7 +109,7 @@ class TestMessageBox : public QObject {
 private slots:
     void textCanBeReadSelectedAndCopied_data() {
         QTest::addColumn<QString>("text");
-        QTest::newRow("short, with CR LF") << launch::kShortNameErrorText;
+        QTest::newRow("short, with CR LF") << launch::shortNameErrorText();
         QTest::newRow("long command line")
             << QStringLiteral("ZAMP --option value ").repeated(2000) + "'/games/a b.gb' -cgb";
         QTest::newRow("one long word") << QStringLiteral("x").repeated(40000);
