@@ -90,7 +90,10 @@ QString resolveProgramFolder() {
     const QByteArray executable = executablePath();
     if (executable.isEmpty())
         return changeIntoFolderStartedFrom();
-    const QByteArray folder = folderOf(executable);
+    return usableFolder(folderOf(executable));
+}
+
+QString usableFolder(const QByteArray& folder) {
     if (const std::optional<QString> name = usableName(folder))
         return *name;
     return chdir(folder.constData()) == 0 ? QStringLiteral(".") : QString();

@@ -20,6 +20,13 @@ namespace common {
 // Call once, at start-up, before anything changes the working folder.
 QString resolveProgramFolder();
 
+// The name by which the program uses a folder (in bytes, as the system spells it): the name
+// itself where Qt can hold it and every file path in it stays within PATH_MAX; otherwise the
+// process changes into the folder and the name is ".". Empty when it cannot change into it.
+// Every folder the program lists or starts games in goes through here, so every path it
+// forms is short enough for the system to take whole.
+QString usableFolder(const QByteArray& folder);
+
 // A file in a folder: folder, separator, name. Empty for an empty folder.
 QString pathInFolder(const QString& folder, const QString& fileName);
 
