@@ -44,7 +44,7 @@ MainForm::MainForm(const QString& programFolder, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
       programFolder_(programFolder), games_(new GameListModel(this)) {
-    readMainFormAsWindow();
+    readClassAs(staticMetaObject, QAccessible::Window);
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(tr("vexwerk's Tebrix"));
     setWindowIcon(applicationIcon());
