@@ -1,9 +1,9 @@
 #include "ui/WindowAccessibility.h"
 
 #include <QAccessibleWidget>
-#include <QWidget>
 #include <QHash>
 #include <QMetaObject>
+#include <QWidget>
 
 #include <mutex>
 
