@@ -5,6 +5,7 @@
 #include "catalogue/GameList.h"
 #include "catalogue/GameSort.h"
 #include "catalogue/HeaderProbe.h"
+#include "common/ProgramFolder.h"
 
 #include <QProcess>
 #include <QRandomGenerator>
@@ -421,11 +422,15 @@ void CatalogueTest::imageBeyondPathMax() {
     QVERIFY(deep.isValid());
     QVERIFY(deep.writeFile("game.gb",
                            ImageBytes().title("DEEP").at(0x143, 0x80).at(0x146, 0x03).bytes()));
-    const QString path = QString::fromUtf8(deep.path() + "/game.gb");
+    const KeptWorkingFolder kept;
+    const QString folder = common::usableFolder(deep.path());
+    QCOMPARE(folder, ".");
+    QCOMPARE(gameEntries(folder), QStringList{makeGameEntry("DEEP", "game.gb")});
+    const QString path = common::pathInFolder(folder, "game.gb");
     QCOMPARE(ReadTitle(path), "DEEP");
     QCOMPARE(ReadColorFlag(path), "CGB");
     QCOMPARE(ReadSgbFlag(path), "SGB");
-    QCOMPARE(ReadColorFlag(QString::fromUtf8(deep.path() + "/missing.gb")), "NoCGB");
+    QCOMPARE(ReadColorFlag(common::pathInFolder(folder, "missing.gb")), "NoCGB");
 }
 
 void CatalogueTest::programFolderIsTheExecutablesFolder_data() {

@@ -4,6 +4,7 @@
 #include "StandInEmulator.h"
 #include "catalogue/GameEntry.h"
 #include "common/FileUrl.h"
+#include "common/ProgramFolder.h"
 #include "launch/Launch.h"
 #include "launch/LaunchCommand.h"
 #include "launch/ShellWords.h"
@@ -296,12 +297,14 @@ void LaunchTest::shortNameOfAPathBeyondPathMax() {
     const DeepFolder deep(folder_->path());
     QVERIFY(deep.isValid());
     QVERIFY(deep.writeFile("game.gb", ImageBytes().bytes()));
-    const QString path = QString::fromUtf8(deep.path() + "/game.gb");
+    const KeptWorkingFolder kept;
+    const QString folder = common::usableFolder(deep.path());
+    const QString path = common::pathInFolder(folder, "game.gb");
     const auto record = [this](const QString& text) { messages_.append(text); };
 
-    QCOMPARE(ShortName(path, record), shellQuoted(path));
+    QCOMPARE(ShortName(path, record), "./game.gb");
     QCOMPARE(messages_, QStringList());
-    QCOMPARE(ShortName(QString::fromUtf8(deep.path() + "/renamed.gb"), record), QString());
+    QCOMPARE(ShortName(common::pathInFolder(folder, "renamed.gb"), record), QString());
     QCOMPARE(messages_, QStringList{shortNameErrorText()});
 }
 
@@ -452,20 +455,15 @@ void LaunchTest::startFailuresAreShown() {
 }
 
 void LaunchTest::imageBeyondPathMaxStarts() {
-    // As the launcher runs in such a folder: it changed into it, and ProgramFolder is ".".
     const DeepFolder deep(folder_->path());
     QVERIFY(deep.isValid());
     QVERIFY(deep.writeFile("game.gb", ImageBytes().bytes()));
-    const int startFolder = open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    const auto goBack = qScopeGuard([startFolder] {
-        QCOMPARE(fchdir(startFolder), 0);
-        close(startFolder);
-    });
-    QCOMPARE(fchdir(deep.fd()), 0);
+    const KeptWorkingFolder kept;
+    const QString folder = common::usableFolder(deep.path());
     const QString entry = makeGameEntry("GAME", "game.gb");
 
-    launch(Qt::RightButton, Options(1, 0), entry, ".");
-    launch(Qt::LeftButton, Options(1, 0), entry, ".");
+    launch(Qt::RightButton, Options(1, 0), entry, folder);
+    launch(Qt::LeftButton, Options(1, 0), entry, folder);
     QCOMPARE(messages_, QStringList{"ZAMP ./game.gb -cgb"});
     QVERIFY(emulator_->waitForStart());
     QCOMPARE(emulator_->arguments(), QByteArrayList({"./game.gb", "-cgb"}));
