@@ -5,6 +5,7 @@
 #include "catalogue/HeaderProbe.h"
 #include "common/ProgramFolder.h"
 #include "launch/Launch.h"
+#include "launch/StartedProgram.h"
 #include "ui/AppIcon.h"
 #include "ui/CheckStates.h"
 #include "ui/Fonts.h"
@@ -114,6 +115,7 @@ void MainForm::connectHandlers() {
     });
     connect(List1, &GameListView::selectedEntryPressed, this, &MainForm::List1_Click);
     connect(List1, &QAbstractItemView::doubleClicked, this, &MainForm::List1_DblClick);
+    connect(List1, &GameListView::doubleClickedBelowEntries, this, &MainForm::List1_DblClick);
     connect(List1, &GameListView::returnPressed, this, &MainForm::List1_DblClick);
     connect(List1, &GameListView::mouseDown, this, &MainForm::List1_MouseDown);
     connect(Command1, &QPushButton::clicked, this, &MainForm::Command1_Click);
@@ -174,8 +176,18 @@ void MainForm::showStoredOptions() {
 
 void MainForm::launchSelected(Qt::MouseButton button) {
     const auto store = settings::openOptionStore();
-    launch::Launch(button, launch::LaunchRequest{currentOptions(), selectedEntry(), programFolder_},
-                   *store, [this](const QString& text) { showMessageBox(this, text); });
+    const launch::LaunchRequest request{currentOptions(), selectedEntry(), programFolder_,
+                                        listHoldsGames()};
+    const launch::StartedProgram* started = launch::Launch(
+        button, request, *store, [this](const QString& text) { showMessageBox(this, text); });
+    if (started)
+        connect(started, &launch::StartedProgram::ended, this, &MainForm::showEarlyFailure);
+}
+
+void MainForm::showEarlyFailure(const launch::ProgramEnd& end) {
+    if (end.isEarlyFailure())
+        showMessageBox(this, launch::earlyFailureText(end.program, end.signalled, end.status,
+                                                      end.errorOutput));
 }
 
 settings::OptionValues MainForm::currentOptions() const {
@@ -194,6 +206,12 @@ void MainForm::showOptions(const settings::OptionValues& values) {
     NoCRCCheck->setCheckState(checkStateFromValue(values.NoCRCCheck));
     AltCmdCheck->setCheckState(checkStateFromValue(values.AltCmdCheck));
     AltCmdText->setText(values.AltCmdText);
+}
+
+bool MainForm::listHoldsGames() const {
+    // The "No GB roms :)" line is the only entry without a file name.
+    return games_->rowCount() > 0 &&
+           !catalogue::FileNameOf(games_->index(0).data().toString()).isEmpty();
 }
 
 QString MainForm::selectedEntry() const {

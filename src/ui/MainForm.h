@@ -8,6 +8,10 @@ class QGroupBox;
 class QLineEdit;
 class QPushButton;
 
+namespace launch {
+struct ProgramEnd;
+}
+
 namespace ui {
 
 class GameListModel;
@@ -43,12 +47,14 @@ private:
     void rescanGameList();
     void showStoredOptions();
     void launchSelected(Qt::MouseButton button);
+    void showEarlyFailure(const launch::ProgramEnd& end);
 
     // The one place the option controls meet the option values.
     settings::OptionValues currentOptions() const;
     void showOptions(const settings::OptionValues& values);
 
     QString selectedEntry() const;
+    bool listHoldsGames() const;
 
     QString programFolder_;
     GameListModel* games_;

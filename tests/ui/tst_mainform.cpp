@@ -118,6 +118,12 @@ private slots:
     void tahomaStandInIsUsedWhenInstalled();
     void longCommandLineStaysOnScreen();
     void longStoredCommandIsKeptWhole();
+    void earlyFailureIsShown();
+    void listKeepsItsSelection_data();
+    void listKeepsItsSelection();
+    void doubleClickBelowTheEntriesPlaysTheSelectedGame();
+    void emptyFolderSaysSo_data();
+    void emptyFolderSaysSo();
 
 private:
     void addGames();
@@ -129,6 +135,7 @@ private:
     QPoint rowCentre(int row) const;
     void pressPlay(Qt::MouseButton button);
     void doublePress(Qt::MouseButton button, QPoint where);
+    void doubleClick(QPoint where);
     QString hoverText(QWidget* widget, QPoint where) const;
     QAccessibleInterface* accessibleEntry(int row) const;
     // A control the test needs. A missing one fails the run here, by name, in every build,
@@ -202,6 +209,13 @@ void TestMainForm::doublePress(Qt::MouseButton button, QPoint where) {
                       button, Qt::NoModifier);
     QApplication::sendEvent(viewport, &press);
     QTest::mouseRelease(viewport, button, {}, where);
+}
+
+// What a user's double-click brings: a click, then a double-click in place of the second
+// press.
+void TestMainForm::doubleClick(QPoint where) {
+    QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, where);
+    QTest::mouseDClick(list()->viewport(), Qt::LeftButton, {}, where);
 }
 
 // The tooltip a user reads after resting the mouse on `where`, as drawn; empty when none
@@ -836,6 +850,89 @@ void TestMainForm::longStoredCommandIsKeptWhole() {
         pressPlay(Qt::RightButton);
     }
     QCOMPARE(LoadOptions(*openOptionStore()).AltCmdText, command);
+}
+
+void TestMainForm::earlyFailureIsShown() {
+    emulator_->install("ZAMP", "echo \"ZAMP: invalid option -- 'n'\" >&2; exit 3");
+    addGames();
+    openForm();
+    const ModalWatcher watcher;
+    pressPlay(Qt::LeftButton);
+    QVERIFY(emulator_->waitForStart());
+    QTRY_COMPARE_WITH_TIMEOUT(watcher.seen.size(), 1, 10000);
+    QCOMPARE(watcher.seen.first().caption, "Tebrix");
+    QVERIFY(watcher.seen.first().okOnly);
+    QCOMPARE(watcher.seen.first().text,
+             earlyFailureText("ZAMP", false, 3, "ZAMP: invalid option -- 'n'"));
+}
+
+void TestMainForm::listKeepsItsSelection_data() {
+    QTest::addColumn<bool>("onTheSelectedEntry");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::newRow("click below the entries") << false << Qt::KeyboardModifiers();
+    QTest::newRow("Ctrl+click below the entries")
+        << false << Qt::KeyboardModifiers(Qt::ControlModifier);
+    QTest::newRow("Ctrl+click on the selected entry")
+        << true << Qt::KeyboardModifiers(Qt::ControlModifier);
+}
+
+void TestMainForm::listKeepsItsSelection() {
+    QFETCH(bool, onTheSelectedEntry);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    addGames();
+    openForm();
+    QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, rowCentre(1));
+    const QPoint below(list()->viewport()->width() / 2, list()->viewport()->height() - 4);
+    QTest::mouseClick(list()->viewport(), Qt::LeftButton, modifiers,
+                      onTheSelectedEntry ? rowCentre(1) : below);
+    QCOMPARE(selectedRow(), 1);
+    QCOMPARE(status(), (Status{"puzzle.gb", true, true}));
+    const ModalWatcher watcher;
+    pressPlay(Qt::RightButton);
+    QCOMPARE(watcher.texts(), QStringList{"ZAMP " + folder_->path() + "/puzzle.gb"});
+}
+
+void TestMainForm::doubleClickBelowTheEntriesPlaysTheSelectedGame() {
+    addGames();
+    openForm();
+    QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, rowCentre(2));
+    doubleClick(QPoint(list()->viewport()->width() / 2, list()->viewport()->height() - 4));
+    QVERIFY(emulator_->waitForStart());
+    QCOMPARE(emulator_->arguments(),
+             QByteArrayList{QFile::encodeName(folder_->path() + "/zulu game.gbc")});
+    QCOMPARE(selectedRow(), 2);
+}
+
+void TestMainForm::emptyFolderSaysSo_data() {
+    QTest::addColumn<bool>("rescanned");
+    QTest::addColumn<QString>("how");
+    QTest::newRow("placeholder, Play") << false << "Play";
+    QTest::newRow("placeholder, Return") << false << "Return";
+    QTest::newRow("placeholder, double-click") << false << "double-click";
+    QTest::newRow("emptied and read again, Play") << true << "Play";
+    QTest::newRow("emptied and read again, double-click") << true << "double-click";
+}
+
+void TestMainForm::emptyFolderSaysSo() {
+    QFETCH(bool, rescanned);
+    QFETCH(QString, how);
+    if (rescanned)
+        addGames();
+    openForm();
+    if (rescanned) {
+        for (const QString& name : QDir(folder_->path()).entryList(QDir::Files))
+            QVERIFY(QFile::remove(QDir(folder_->path()).filePath(name)));
+        QTest::keyClick(list(), Qt::Key_F5);
+        QCOMPARE(entries(), QStringList());
+    }
+    const ModalWatcher watcher;
+    if (how == "Play")
+        pressPlay(Qt::LeftButton);
+    else if (how == "Return")
+        QTest::keyClick(list(), Qt::Key_Return);
+    else
+        doubleClick(rowCentre(0));
+    QCOMPARE(watcher.texts(), QStringList{noImagesText(folder_->path())});
 }
 
 REGISTER_UI_TEST(TestMainForm);
