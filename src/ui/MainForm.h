@@ -41,6 +41,7 @@ public slots:
 
 private:
     void createControls();
+    void explainOptions();
     void placeControls();
     void connectHandlers();
 

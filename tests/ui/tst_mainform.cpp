@@ -20,6 +20,7 @@
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QStringListModel>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QTextDocument>
 #include <QToolTip>
@@ -114,11 +115,13 @@ private slots:
     void greyedBoxTurnsCheckedThenToggles_data();
     void greyedBoxTurnsCheckedThenToggles();
     void statusPanelsKeepTheirPlaces();
-    void optionCaptionsShareOneSize();
+    void optionCaptionsAtTheirSize();
+    void optionBoxesStayInsideTheirFrame();
     void tahomaStandInIsUsedWhenInstalled();
     void longCommandLineStaysOnScreen();
     void longStoredCommandIsKeptWhole();
     void earlyFailureIsShown();
+    void playsPressActionActsAsALeftPress();
     void listKeepsItsSelection_data();
     void listKeepsItsSelection();
     void doubleClickBelowTheEntriesPlaysTheSelectedGame();
@@ -609,6 +612,12 @@ void TestMainForm::toolTipsExplainTheControls_data() {
         << "List1" << QStringList{"Double-click", "Return", "Right-click", "F5"};
     QTest::newRow("Play") << "Command2" << QStringList{"Left button", "Right or middle button"};
     QTest::newRow("greyed check box") << "AutoCGBCheck" << QStringList{"Not available"};
+    QTest::newRow("Disable crc") << "NoCRCCheck" << QStringList{"-nocrc"};
+    QTest::newRow("Enable Color GameBoy") << "EnableCGBCheck" << QStringList{"-cgb"};
+    QTest::newRow("Use other:") << "AltCmdCheck" << QStringList{"in place of ZAMP"};
+    QTest::newRow("other command")
+        << "AltCmdText" << QStringList{"shell", "nothing in it is expanded"};
+    QTest::newRow("?") << "Command1" << QStringList{"version", "guide"};
 }
 
 void TestMainForm::toolTipsExplainTheControls() {
@@ -623,6 +632,9 @@ void TestMainForm::toolTipsExplainTheControls() {
     const QString shown = hoverText(control, where);
     for (const QString& mention : mentions)
         QVERIFY2(shown.contains(mention), qPrintable(shown));
+    // A screen reader reads the same hint.
+    QCOMPARE(QAccessible::queryAccessibleInterface(control)->text(QAccessible::Description),
+             control->toolTip());
 }
 
 void TestMainForm::flagPanelsSayWhatTheGameSupports() {
@@ -807,16 +819,53 @@ void TestMainForm::statusPanelsKeepTheirPlaces() {
     }
 }
 
-void TestMainForm::optionCaptionsShareOneSize() {
+// At the layout's 7.8 pt where the caption fits its box, as all four do in Tahoma at 100 % and
+// 200 %; a caption that does not is shrunk alone, to the largest size at which it fits.
+void TestMainForm::optionCaptionsAtTheirSize() {
     openForm();
-    QList<qreal> sizes;
+    const bool tahoma = QFontInfo(control<QCheckBox>("NoCRCCheck")->font()).family() == "Tahoma";
+    const bool wholeScale = form_->logicalDpiX() == 96 || form_->logicalDpiX() == 192;
     for (const char* name : {"NoCRCCheck", "EnableCGBCheck", "AutoCGBCheck", "AltCmdCheck"}) {
-        const QCheckBox* box = control<QCheckBox>(name);
+        QCheckBox* box = control<QCheckBox>(name);
+        const qreal points = box->font().pointSizeF();
         QVERIFY2(box->sizeHint().width() <= box->width(), name);
-        sizes.append(box->font().pointSizeF());
+        if (tahoma && wholeScale)
+            QVERIFY2(qFuzzyCompare(points, 7.8),
+                     qPrintable(QStringLiteral("%1 at %2 pt").arg(name).arg(points)));
+        if (qFuzzyCompare(points, 7.8))
+            continue;
+        QFont larger = box->font();
+        larger.setPointSizeF(points + 0.2);
+        box->setFont(larger);
+        QVERIFY2(box->sizeHint().width() > box->width(), name);
     }
-    QCOMPARE(QSet<qreal>(sizes.begin(), sizes.end()).size(), 1);
-    QVERIFY(sizes.first() <= 7.8);
+}
+
+// The check box drawn inside the Options frame, below its top border line: the first row
+// drawn in the frame's right part, where neither its title nor a caption reaches.
+void TestMainForm::optionBoxesStayInsideTheirFrame() {
+    openForm();
+    auto* frame = control<QGroupBox>("Frame2");
+    const QImage image = frame->grab().toImage();
+    const qreal ratio = image.devicePixelRatio();
+    const int column = int((frame->width() - 6) * ratio);
+    const QRgb background = image.pixel(column, 0);
+    int borderRow = 0;
+    while (borderRow < image.height() && image.pixel(column, borderRow) == background)
+        ++borderRow;
+    const qreal border = borderRow / ratio;
+    for (const char* name : {"NoCRCCheck", "EnableCGBCheck"}) {
+        QCheckBox* box = control<QCheckBox>(name);
+        QStyleOptionButton option;
+        option.initFrom(box);
+        const QRect indicator =
+            box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+        QVERIFY2(indicator.top() + box->y() > border,
+                 qPrintable(QStringLiteral("%1: indicator from %2, border at %3")
+                                .arg(name)
+                                .arg(indicator.top() + box->y())
+                                .arg(border)));
+    }
 }
 
 void TestMainForm::tahomaStandInIsUsedWhenInstalled() {
@@ -864,6 +913,24 @@ void TestMainForm::earlyFailureIsShown() {
     QVERIFY(watcher.seen.first().okOnly);
     QCOMPARE(watcher.seen.first().text,
              earlyFailureText("ZAMP", false, 3, "ZAMP: invalid option -- 'n'"));
+}
+
+void TestMainForm::playsPressActionActsAsALeftPress() {
+    addGames();
+    openForm();
+    control<QCheckBox>("NoCRCCheck")->click();
+    QAccessibleInterface* play =
+        QAccessible::queryAccessibleInterface(control<QPushButton>("Command2"));
+    QCOMPARE(play->role(), QAccessible::Button);
+    QCOMPARE(play->text(QAccessible::Name), "Play");
+    QAccessibleActionInterface* actions = play->actionInterface();
+    QVERIFY(actions);
+    QCOMPARE(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QVERIFY(emulator_->waitForStart());
+    QCOMPARE(emulator_->arguments(),
+             QByteArrayList({QFile::encodeName(folder_->path() + "/alpha.gb"), "-nocrc"}));
+    QCOMPARE(LoadOptions(*openOptionStore()).NoCRCCheck, 1);
 }
 
 void TestMainForm::listKeepsItsSelection_data() {
