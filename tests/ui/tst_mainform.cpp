@@ -1,4 +1,5 @@
 #include "CartridgeImages.h"
+#include "Isolation.h"
 #include "ModalWatcher.h"
 #include "StandInEmulator.h"
 #include "UiTests.h"
@@ -18,6 +19,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSettings>
 #include <QStatusBar>
 #include <QStringListModel>
 #include <QStyleOptionButton>
@@ -91,6 +93,7 @@ private slots:
     void renamedImageShowsTheWarningThenStarts();
     void optionsAreStoredOnlyByPlay();
     void storedOptionsAreShownAtStartUp();
+    void optionsSurviveATemporaryFolderThatTakesNoFiles();
     void windowFrame();
     void controlGeometry_data();
     void controlGeometry();
@@ -156,7 +159,7 @@ private:
 };
 
 void TestMainForm::init() {
-    openOptionStore()->clear();
+    QFile::remove(openOptionStore()->fileName());
     folder_ = std::make_unique<QTemporaryDir>();
     emulator_.reset();
     emulator_ = std::make_unique<StandInEmulator>();
@@ -403,7 +406,7 @@ void TestMainForm::keyboardNeverPlays() {
     QTest::qWait(300);
     QVERIFY(!emulator_->started());
     QCOMPARE(watcher.seen.size(), 0);
-    QCOMPARE(openOptionStore()->allKeys(), QStringList());
+    QCOMPARE(openOptionStore()->read().keys(), QStringList());
 }
 
 void TestMainForm::renamedImageShowsTheWarningThenStarts() {
@@ -449,6 +452,25 @@ void TestMainForm::storedOptionsAreShownAtStartUp() {
     QCOMPARE(control<QCheckBox>("NoCRCCheck")->checkState(), Qt::Unchecked);
     QCOMPARE(control<QCheckBox>("AltCmdCheck")->checkState(), Qt::PartiallyChecked);
     QCOMPARE(control<QLineEdit>("AltCmdText")->text(), QString());
+}
+
+void TestMainForm::optionsSurviveATemporaryFolderThatTakesNoFiles() {
+    {
+        QSettings qt(openOptionStore()->fileName(), QSettings::IniFormat);
+        qt.setValue("Options/EnableCGBCheck", "1");
+        qt.setValue("Options/AltCmdText", "mine");
+    }
+    const ScopedVariable tmpdir("TMPDIR", "/proc/self");
+    addGames();
+    openForm();
+    QCOMPARE(control<QCheckBox>("EnableCGBCheck")->checkState(), Qt::Checked);
+    control<QCheckBox>("NoCRCCheck")->click();
+    {
+        const ModalWatcher watcher;
+        pressPlay(Qt::RightButton);
+    }
+    openForm();
+    QCOMPARE(LoadOptions(*openOptionStore()), (OptionValues{0, 1, 1, 0, "mine"}));
 }
 
 void TestMainForm::windowFrame() {
