@@ -8,6 +8,10 @@ class QGroupBox;
 class QLineEdit;
 class QPushButton;
 
+namespace launch {
+struct ProgramEnd;
+}
+
 namespace ui {
 
 class GameListModel;
@@ -37,18 +41,21 @@ public slots:
 
 private:
     void createControls();
+    void explainOptions();
     void placeControls();
     void connectHandlers();
 
     void rescanGameList();
     void showStoredOptions();
     void launchSelected(Qt::MouseButton button);
+    void showEarlyFailure(const launch::ProgramEnd& end);
 
     // The one place the option controls meet the option values.
     settings::OptionValues currentOptions() const;
     void showOptions(const settings::OptionValues& values);
 
     QString selectedEntry() const;
+    bool listHoldsGames() const;
 
     QString programFolder_;
     GameListModel* games_;
