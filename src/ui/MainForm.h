@@ -36,8 +36,8 @@ public slots:
     void List1_Click();
     void List1_DblClick();
     void List1_MouseDown(Qt::MouseButton button);
-    void Command1_Click();
-    void Command2_MouseDown(Qt::MouseButton button);
+    void Command1_Click();                           // "?": the About box
+    void Command2_MouseDown(Qt::MouseButton button); // "Play"
 
 private:
     void createControls();
@@ -59,17 +59,17 @@ private:
 
     QString programFolder_;
     GameListModel* games_;
-    QGroupBox* Frame1;
-    GameListView* List1;
-    QGroupBox* Frame2;
-    OptionCheckBox* NoCRCCheck;
-    OptionCheckBox* EnableCGBCheck;
-    OptionCheckBox* AutoCGBCheck;
-    OptionCheckBox* AltCmdCheck;
-    QLineEdit* AltCmdText;
-    QPushButton* Command1;
-    PlayButton* Command2;
-    StatusPanels* StatusBar1;
+    QGroupBox* Frame1;              // the "Games" frame around the list
+    GameListView* List1;            // the game list
+    QGroupBox* Frame2;              // the "Options" frame
+    OptionCheckBox* NoCRCCheck;     // "Disable crc"
+    OptionCheckBox* EnableCGBCheck; // "Enable Color GameBoy"
+    OptionCheckBox* AutoCGBCheck;   // "Use CGB only where applicable", always greyed
+    OptionCheckBox* AltCmdCheck;    // "Use other:"
+    QLineEdit* AltCmdText;          // the other command
+    QPushButton* Command1;          // "?", the About box
+    PlayButton* Command2;           // "Play"
+    StatusPanels* StatusBar1;       // file name, SGB and CGB panels
 };
 
 } // namespace ui
