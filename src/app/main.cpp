@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(ui::applicationIcon());
     const QString programFolder = common::resolveProgramFolder();
     if (programFolder.isEmpty())
-        ui::showMessageBox(nullptr, launch::kProgramFolderNotFoundText);
+        ui::showMessageBox(nullptr, launch::programFolderNotFoundText());
     else
         QApplication::setDesktopFileName(
             common::desktopEntryName(common::absolutePath(programFolder)));

@@ -122,24 +122,6 @@ ImageNames listImageNames(FolderReader& reader) {
     return names;
 }
 
-// Reads that keep the thread waiting more than this share of their time are waiting on a
-// device or a network.
-constexpr double kWaitingShareOfSlowStorage = 0.5;
-// On a USB stick, an SD card, a network share or a cold disk each open and read waits, and
-// those waits overlap: the reads are spread over many threads, far more than there are
-// cores, so that many requests are in flight at once. Reads the page cache answers only
-// keep a core busy, and one thread per core does them fastest.
-constexpr std::size_t kReadThreadsForSlowStorage = 32;
-// Below this many images per thread, starting a thread costs more than it saves.
-constexpr std::size_t kLeastImagesPerThread = 16;
-
-int readThreadsFor(std::size_t images, double waitingShare) {
-    const std::size_t wanted = waitingShare > kWaitingShareOfSlowStorage
-                                   ? kReadThreadsForSlowStorage
-                                   : std::max(1U, std::thread::hardware_concurrency());
-    return int(std::clamp<std::size_t>(images / kLeastImagesPerThread, 1, wanted));
-}
-
 // The entry of one listed name; a null string when it is no image after all or its name is
 // not valid UTF-8.
 QString entryOf(int folderFd, const ImageNames& names, std::size_t i, NameDecoder& decoder,
@@ -226,18 +208,27 @@ private:
 
     // Threads that have done their work are joined, so none outlives a read that is
     // complete; those that hang on a file are left behind with what they hold.
+    // A thread joined here may have started another just before it ended, so the list is
+    // taken again until it stays empty.
     void endThreads() {
-        std::vector<std::thread> threads;
         {
             const std::lock_guard lock(mutex_);
             leftBehind_ = done_ < size() && threadsRunning_ > 0;
-            threads.swap(threads_);
         }
-        for (std::thread& thread : threads) {
-            if (leftBehind_)
-                thread.detach();
-            else
-                thread.join();
+        for (;;) {
+            std::vector<std::thread> threads;
+            {
+                const std::lock_guard lock(mutex_);
+                threads.swap(threads_);
+            }
+            if (threads.empty())
+                return;
+            for (std::thread& thread : threads) {
+                if (leftBehind_)
+                    thread.detach();
+                else
+                    thread.join();
+            }
         }
     }
 

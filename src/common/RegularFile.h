@@ -24,7 +24,8 @@ public:
     // type and size are the ones the system holds already, without asking the device again
     // (the size may then be stale; a title does not need it).
     RegularFile(int folderFd, const char* name, bool knownRegular = false);
-    // Opens a path of any length (see ReachablePath).
+    // Opens a path. Paths the program forms are short enough to be taken whole: a folder in
+    // which they could be longer is used as "." (see usableFolder).
     explicit RegularFile(const QByteArray& path);
     ~RegularFile();
     RegularFile(const RegularFile&) = delete;

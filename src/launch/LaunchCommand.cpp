@@ -6,9 +6,9 @@ namespace launch {
 
 namespace {
 
-const QString kEmulatorWord = QStringLiteral("ZAMP ");
-const QString kColorSwitch = QStringLiteral(" -cgb");
-const QString kNoCrcSwitch = QStringLiteral(" -nocrc");
+constexpr QLatin1StringView kEmulatorWord("ZAMP ");
+constexpr QLatin1StringView kColorSwitch(" -cgb");
+constexpr QLatin1StringView kNoCrcSwitch(" -nocrc");
 
 } // namespace
 
@@ -29,8 +29,8 @@ CommandWords LaunchCommand::words() const {
 LaunchCommand buildLaunchCommand(const settings::OptionValues& options, const QString& imagePath) {
     LaunchCommand command;
     command.commandWord = options.AltCmdCheck == settings::kChecked
-                              ? options.AltCmdText + QLatin1Char(' ')
-                              : kEmulatorWord;
+                              ? shellFormOfCommand(options.AltCmdText) + QLatin1Char(' ')
+                              : QString(kEmulatorWord);
     command.imagePath = imagePath;
     if (options.EnableCGBCheck == settings::kChecked)
         command.switches += kColorSwitch;

@@ -2,13 +2,14 @@
 
 #include "common/Application.h"
 
+#include <QDir>
 #include <QStandardPaths>
 
 namespace settings {
 
 namespace {
 
-const QString kSection = QStringLiteral("Options/");
+constexpr QLatin1StringView kSection("Options/");
 
 struct CheckKey {
     const char* name;
@@ -22,10 +23,10 @@ constexpr CheckKey kCheckKeys[] = {
     {"NoCRCCheck", &OptionValues::NoCRCCheck},
     {"AltCmdCheck", &OptionValues::AltCmdCheck},
 };
-const QString kAltCmdTextKey = QStringLiteral("AltCmdText");
+constexpr QLatin1StringView kAltCmdTextKey("AltCmdText");
 
-QString keyOf(const QString& name) {
-    return kSection + name;
+QString keyOf(QLatin1StringView name) {
+    return kSection + QString(name);
 }
 
 int checkValueFromText(const QString& text) {
@@ -34,14 +35,22 @@ int checkValueFromText(const QString& text) {
     return isNumber && value >= kClear && value <= kGreyed ? value : kClear;
 }
 
+// The XDG base directory rules ignore a relative XDG_CONFIG_HOME; Qt 6.4 takes it as it is,
+// which would put the store in whatever the working folder is, such as a folder of images.
+QString configHome() {
+    const QString configured =
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    return QDir::isAbsolutePath(configured) ? configured
+                                            : QDir::homePath() + QStringLiteral("/.config");
+}
+
 } // namespace
 
 std::unique_ptr<OptionStore> openOptionStore() {
     // QSettings' own place for a user's settings of an application on Linux.
     const QString title = common::ApplicationTitle();
-    return std::make_unique<OptionStore>(
-        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/') +
-        title + QLatin1Char('/') + title + QStringLiteral(".conf"));
+    return std::make_unique<OptionStore>(configHome() + QLatin1Char('/') + title +
+                                         QLatin1Char('/') + title + QStringLiteral(".conf"));
 }
 
 OptionValues LoadOptions(const OptionStore& store) {
@@ -50,7 +59,7 @@ OptionValues LoadOptions(const OptionStore& store) {
     for (const CheckKey& key : kCheckKeys)
         values.*key.value =
             checkValueFromText(stored.value(keyOf(QLatin1String(key.name)), "0").toString());
-    values.AltCmdText = stored.value(keyOf(kAltCmdTextKey), kDefaultAltCmdText).toString();
+    values.AltCmdText = stored.value(keyOf(kAltCmdTextKey), QString(kDefaultAltCmdText)).toString();
     return values;
 }
 

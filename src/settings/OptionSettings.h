@@ -8,7 +8,7 @@
 
 namespace settings {
 
-inline const QString kDefaultAltCmdText = QStringLiteral("SNESKey ZAMP /a");
+inline constexpr QLatin1StringView kDefaultAltCmdText("SNESKey ZAMP /a");
 
 // A check box's value as the store keeps it: 0 clear, 1 checked, 2 greyed.
 enum CheckValue : int { kClear = 0, kChecked = 1, kGreyed = 2 };
@@ -19,7 +19,7 @@ struct OptionValues {
     int EnableCGBCheck = kClear;
     int NoCRCCheck = kClear;
     int AltCmdCheck = kClear;
-    QString AltCmdText = kDefaultAltCmdText;
+    QString AltCmdText{kDefaultAltCmdText};
 
     bool operator==(const OptionValues&) const = default;
 };

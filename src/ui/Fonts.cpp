@@ -4,22 +4,23 @@
 #include <QFontDatabase>
 #include <QWidget>
 
-#include <algorithm>
 #include <mutex>
 
 namespace ui {
 
 namespace {
 
-const QString kTahoma = QStringLiteral("Tahoma");
+constexpr QLatin1StringView kTahoma("Tahoma");
 // Faces close to Tahoma in shape and width, tried in order.
-const QStringList kSansFaces = {kTahoma, QStringLiteral("Nimbus Sans"),
-                                QStringLiteral("Liberation Sans"), QStringLiteral("Arial")};
+QStringList sansFaces() {
+    return {kTahoma, QStringLiteral("Nimbus Sans"), QStringLiteral("Liberation Sans"),
+            QStringLiteral("Arial")};
+}
 // Debian's fonts-wine (and Wine elsewhere) installs a face named Tahoma, drawn to Tahoma's
 // metrics, where fontconfig does not look. Its bold file is left out: it draws thin strokes
 // set wide apart, which reads as a regular face on a button; Qt emboldens the regular one
 // instead.
-const QString kWineTahoma = QStringLiteral("/usr/share/wine/fonts/tahoma.ttf");
+constexpr QLatin1StringView kWineTahoma("/usr/share/wine/fonts/tahoma.ttf");
 constexpr qreal kSmallestPoints = 5.0;
 constexpr qreal kShrinkStep = 0.2;
 
@@ -40,7 +41,7 @@ QFont tahomaFont(qreal pointSize, bool bold) {
     static std::once_flag standInAdded;
     std::call_once(standInAdded, addWineTahoma);
     QFont font;
-    font.setFamilies(kSansFaces);
+    font.setFamilies(sansFaces());
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(pointSize);
     font.setBold(bold);
@@ -55,15 +56,13 @@ QFont courierFont(qreal pointSize) {
     return font;
 }
 
-void fitCaptionsAtOneSize(const QList<QWidget*>& controls) {
-    if (controls.isEmpty())
-        return;
-    QFont font = controls.first()->font();
-    while (!std::all_of(controls.begin(), controls.end(), captionFits) &&
-           font.pointSizeF() - kShrinkStep >= kSmallestPoints) {
-        font.setPointSizeF(font.pointSizeF() - kShrinkStep);
-        for (QWidget* control : controls)
+void fitCaptions(const QList<QWidget*>& controls) {
+    for (QWidget* control : controls) {
+        QFont font = control->font();
+        while (!captionFits(control) && font.pointSizeF() - kShrinkStep >= kSmallestPoints) {
+            font.setPointSizeF(font.pointSizeF() - kShrinkStep);
             control->setFont(font);
+        }
     }
 }
 

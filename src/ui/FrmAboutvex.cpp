@@ -30,8 +30,6 @@ constexpr int kClientHeight = 2412;
 constexpr int kPictureTwips = 360;
 
 // Only when the working folder itself cannot be read back, so that the guide has no name.
-const QString kGuideCannotBeNamedText =
-    QStringLiteral("The user guide cannot be opened: Tebrix cannot name the folder it is in.");
 
 void dress(QWidget* control, const char* name, const TwipsRect& place, const QFont& font) {
     control->setObjectName(QLatin1String(name));
@@ -52,7 +50,7 @@ FrmAboutvex::FrmAboutvex(const QString& programFolder, QWidget* owner)
     addButton("Command4", tr("Send e-mail"), {720, 960, 1572, 252}, tahomaFont(kSmallPoints),
               &FrmAboutvex::Command4_Click);
     versionLine_ = addLabel("Label1", QString(), {120, 1320, 2772, 252});
-    addLabel("Label2", QStringLiteral("© 2026 vexwerk"), {120, 1560, 2772, 252});
+    addLabel("Label2", tr("© 2026 vexwerk"), {120, 1560, 2772, 252});
     const QFont bigBold = tahomaFont(kButtonPoints, true);
     addButton("Command2", tr("Doc"), {120, 1920, 852, 372}, bigBold, &FrmAboutvex::Command2_Click);
     QPushButton* ok = addButton("Command1", tr("Ok"), {2040, 1920, 852, 372}, bigBold,
@@ -104,7 +102,8 @@ void FrmAboutvex::Command2_Click() {
     const QUrl guide = common::localFileUrl(
         common::pathInFolder(programFolder_, common::ApplicationTitle() + QStringLiteral(".txt")));
     if (guide.isEmpty()) {
-        showMessageBox(this, kGuideCannotBeNamedText);
+        showMessageBox(
+            this, tr("The user guide cannot be opened: Tebrix cannot name the folder it is in."));
         close();
         return;
     }

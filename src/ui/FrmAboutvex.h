@@ -22,10 +22,10 @@ public:
 
 public slots:
     void Form_Load();
-    void Command1_Click();
-    void Command2_Click();
-    void Command3_Click();
-    void Command4_Click();
+    void Command1_Click(); // "Ok"
+    void Command2_Click(); // "Doc", the user guide
+    void Command3_Click(); // the maker's home page
+    void Command4_Click(); // "Send e-mail"
 
 private:
     void addPictureButton();

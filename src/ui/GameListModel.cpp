@@ -23,7 +23,7 @@ QString entrySpokenText(const QString& entry) {
     const QString fileName = catalogue::FileNameOf(entry);
     if (fileName.isEmpty())
         return entry;
-    return catalogue::displayTitleOf(entry) + QStringLiteral(", ") + fileName;
+    return GameListModel::tr("%1, %2").arg(catalogue::displayTitleOf(entry), fileName);
 }
 
 } // namespace

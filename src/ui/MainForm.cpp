@@ -5,6 +5,7 @@
 #include "catalogue/HeaderProbe.h"
 #include "common/ProgramFolder.h"
 #include "launch/Launch.h"
+#include "launch/StartedProgram.h"
 #include "ui/AppIcon.h"
 #include "ui/CheckStates.h"
 #include "ui/Fonts.h"
@@ -32,15 +33,6 @@ namespace ui {
 
 namespace {
 
-const QString kListHint = QStringLiteral("Double-click a game, or press Return, to play it.\n"
-                                         "Right-click, or press F5, to read the folder again.");
-const QString kPlayHint =
-    QStringLiteral("Left button: start the selected game.\n"
-                   "Right or middle button: show the command line without starting it.");
-const QString kAutoCgbHint =
-    QStringLiteral("Not available: Tebrix passes nothing to the emulator for this option.\n"
-                   "\"Enable Color GameBoy\" starts every game in Color mode (-cgb).");
-
 // How often the progress of a long read is shown anew.
 constexpr int kProgressInterval = 100; // ms
 
@@ -49,6 +41,12 @@ Control* named(Control* control, const char* objectName, const QFont& font) {
     control->setObjectName(QLatin1String(objectName));
     control->setFont(font);
     return control;
+}
+
+// A hover shows the hint; a screen reader reads the same text as the control's description.
+void explain(QWidget* control, const QString& hint) {
+    control->setToolTip(hint);
+    control->setAccessibleDescription(hint);
 }
 
 } // namespace
@@ -62,9 +60,9 @@ MainForm::MainForm(const QString& programFolder, HeaderReads reads, QWidget* par
       programFolder_(programFolder), games_(new GameListModel(this)),
       reads_(new FolderReads(programFolder, std::move(reads), this)),
       progressTimer_(new QTimer(this)) {
-    readMainFormAsWindow();
+    readClassAs(staticMetaObject, QAccessible::Window);
     setObjectName(QStringLiteral("MainForm"));
-    setWindowTitle(QStringLiteral("vexwerk's Tebrix"));
+    setWindowTitle(tr("vexwerk's Tebrix"));
     setWindowIcon(applicationIcon());
     createControls();
     placeControls();
@@ -76,34 +74,50 @@ void MainForm::createControls() {
     const QFont small = tahomaFont(kSmallPoints);
     const QFont bold = tahomaFont(kButtonPoints, true);
     setFont(small);
-    Frame1 = named(new QGroupBox(QStringLiteral("Games"), this), "Frame1", small);
+    Frame1 = named(new QGroupBox(tr("Games"), this), "Frame1", small);
     List1 = named(new GameListView(Frame1), "List1", courierFont(kListPoints));
     List1->setModel(games_);
-    List1->setAccessibleName(QStringLiteral("Games"));
-    List1->setToolTip(kListHint);
-    List1->setAccessibleDescription(kListHint);
+    List1->setAccessibleName(tr("Games"));
+    const QString listHint = tr("Double-click a game, or press Return, to play it.\n"
+                                "Right-click, or press F5, to read the folder again.");
+    explain(List1, listHint);
     readingPage_ = new ReadingPage(Frame1);
     readingPage_->hide();
-    Frame2 = named(new QGroupBox(QStringLiteral("Options"), this), "Frame2", small);
-    NoCRCCheck =
-        named(new OptionCheckBox(QStringLiteral("Disable crc"), Frame2), "NoCRCCheck", small);
-    EnableCGBCheck = named(new OptionCheckBox(QStringLiteral("Enable Color GameBoy"), Frame2),
-                           "EnableCGBCheck", small);
-    AutoCGBCheck = named(new OptionCheckBox(QStringLiteral("Use CGB only where applicable"), this),
-                         "AutoCGBCheck", small);
+    Frame2 = named(new QGroupBox(tr("Options"), this), "Frame2", small);
+    NoCRCCheck = named(new OptionCheckBox(tr("Disable crc"), Frame2), "NoCRCCheck", small);
+    EnableCGBCheck =
+        named(new OptionCheckBox(tr("Enable Color GameBoy"), Frame2), "EnableCGBCheck", small);
+    AutoCGBCheck =
+        named(new OptionCheckBox(tr("Use CGB only where applicable"), this), "AutoCGBCheck", small);
     AutoCGBCheck->setEnabled(false);
-    AutoCGBCheck->setToolTip(kAutoCgbHint);
-    AltCmdCheck =
-        named(new OptionCheckBox(QStringLiteral("Use other:"), this), "AltCmdCheck", small);
-    AltCmdText = named(new QLineEdit(QStringLiteral("Text1"), this), "AltCmdText", small);
-    AltCmdText->setAccessibleName(QStringLiteral("Other command"));
+    explain(AutoCGBCheck,
+            tr("Not available: Tebrix passes nothing to the emulator for this option.\n"
+               "\"Enable Color GameBoy\" starts every game in Color mode (-cgb)."));
+    AltCmdCheck = named(new OptionCheckBox(tr("Use other:"), this), "AltCmdCheck", small);
+    AltCmdText = named(new QLineEdit(tr("Text1"), this), "AltCmdText", small);
+    AltCmdText->setAccessibleName(tr("Other command"));
     // The stored command is shown and saved back whole, however long.
     AltCmdText->setMaxLength(std::numeric_limits<int>::max());
-    Command1 = named(new QPushButton(QStringLiteral("?"), this), "Command1", bold);
-    Command1->setAccessibleName(QStringLiteral("About"));
-    Command2 = named(new PlayButton(QStringLiteral("Play"), this), "Command2", bold);
-    Command2->setToolTip(kPlayHint);
+    Command1 = named(new QPushButton(tr("?"), this), "Command1", bold);
+    Command1->setAccessibleName(tr("About"));
+    Command2 = named(new PlayButton(tr("Play"), this), "Command2", bold);
+    explain(Command2, tr("Left button: start the selected game.\n"
+                         "Right or middle button: show the command line without starting it."));
     StatusBar1 = named(new StatusPanels(this), "StatusBar1", small);
+    explainOptions();
+}
+
+void MainForm::explainOptions() {
+    explain(NoCRCCheck, tr("Adds -nocrc to the command line, which turns off the emulator's "
+                           "CRC check."));
+    explain(EnableCGBCheck, tr("Adds -cgb to the command line: the emulator starts the game in "
+                               "Color GameBoy mode."));
+    explain(AltCmdCheck, tr("Starts the command in the box below in place of ZAMP; the "
+                            "image's path and the switches follow it."));
+    explain(AltCmdText, tr("The command that takes ZAMP's place when \"Use other:\" is "
+                           "ticked. It is split into words as a shell splits them; nothing in "
+                           "it is expanded."));
+    explain(Command1, tr("About Tebrix: the version, the home page, e-mail and the guide."));
 }
 
 void MainForm::placeControls() {
@@ -120,7 +134,7 @@ void MainForm::placeControls() {
     placeInTwips(Command1, {2640, 4200, 372, 372});
     placeInTwips(Command2, {3120, 4200, 1932, 372});
     placeInTwips(StatusBar1, {0, 4692, 5172, 252});
-    fitCaptionsAtOneSize({NoCRCCheck, EnableCGBCheck, AutoCGBCheck, AltCmdCheck});
+    fitCaptions({NoCRCCheck, EnableCGBCheck, AutoCGBCheck, AltCmdCheck});
     if (const QScreen* screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());
 }
@@ -132,6 +146,7 @@ void MainForm::connectHandlers() {
     });
     connect(List1, &GameListView::selectedEntryPressed, this, &MainForm::List1_Click);
     connect(List1, &QAbstractItemView::doubleClicked, this, &MainForm::List1_DblClick);
+    connect(List1, &GameListView::doubleClickedBelowEntries, this, &MainForm::List1_DblClick);
     connect(List1, &GameListView::returnPressed, this, &MainForm::List1_DblClick);
     connect(List1, &GameListView::mouseDown, this, &MainForm::List1_MouseDown);
     connect(Command1, &QPushButton::clicked, this, &MainForm::Command1_Click);
@@ -145,6 +160,10 @@ void MainForm::connectHandlers() {
     connect(progressTimer_, &QTimer::timeout, this, &MainForm::showReadingProgress);
 }
 
+QString MainForm::placeholderText() {
+    return tr("No GB roms :)");
+}
+
 // The rest of start-up follows when the list is in (finishStartUp).
 void MainForm::Form_Load() {
     rescanGameList();
@@ -156,7 +175,7 @@ void MainForm::finishStartUp() {
         firstGamePending_ = true;
         List1->setCurrentIndex(games_->index(0));
     } else {
-        games_->setStringList({kPlaceholder});
+        games_->setStringList({placeholderText()});
     }
     if (!optionsLoaded_)
         showStoredOptions();
@@ -276,8 +295,18 @@ void MainForm::launchSelected(Qt::MouseButton button) {
         return;
     }
     const auto store = settings::openOptionStore();
-    launch::Launch(button, launch::LaunchRequest{currentOptions(), selectedEntry(), programFolder_},
-                   *store, [this](const QString& text) { showMessageBox(this, text); });
+    const launch::LaunchRequest request{currentOptions(), selectedEntry(), programFolder_,
+                                        listHoldsGames()};
+    const launch::StartedProgram* started = launch::Launch(
+        button, request, *store, [this](const QString& text) { showMessageBox(this, text); });
+    if (started)
+        connect(started, &launch::StartedProgram::ended, this, &MainForm::showEarlyFailure);
+}
+
+void MainForm::showEarlyFailure(const launch::ProgramEnd& end) {
+    if (end.isEarlyFailure())
+        showMessageBox(this, launch::earlyFailureText(end.program, end.signalled, end.status,
+                                                      end.errorOutput));
 }
 
 settings::OptionValues MainForm::currentOptions() const {
@@ -296,6 +325,12 @@ void MainForm::showOptions(const settings::OptionValues& values) {
     NoCRCCheck->setCheckState(checkStateFromValue(values.NoCRCCheck));
     AltCmdCheck->setCheckState(checkStateFromValue(values.AltCmdCheck));
     AltCmdText->setText(values.AltCmdText);
+}
+
+bool MainForm::listHoldsGames() const {
+    // The "No GB roms :)" line is the only entry without a file name.
+    return games_->rowCount() > 0 &&
+           !catalogue::FileNameOf(games_->index(0).data().toString()).isEmpty();
 }
 
 QString MainForm::selectedEntry() const {

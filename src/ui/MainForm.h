@@ -10,6 +10,10 @@ class QLineEdit;
 class QPushButton;
 class QTimer;
 
+namespace launch {
+struct ProgramEnd;
+}
+
 namespace ui {
 
 class GameListModel;
@@ -38,15 +42,16 @@ public:
     // Whether a read of the folder or of a selected game's flags is going on.
     bool isReading() const;
 
-    static inline const QString kPlaceholder = QStringLiteral("No GB roms :)");
+    // The list's only line when the folder holds no images at start-up.
+    static QString placeholderText();
 
 public slots:
     void Form_Load();
     void List1_Click();
     void List1_DblClick();
     void List1_MouseDown(Qt::MouseButton button);
-    void Command1_Click();
-    void Command2_MouseDown(Qt::MouseButton button);
+    void Command1_Click();                           // "?": the About box
+    void Command2_MouseDown(Qt::MouseButton button); // "Play"
 
 signals:
     // The list shows the newest read of the folder; at start-up also the first entry is
@@ -57,6 +62,7 @@ signals:
 
 private:
     void createControls();
+    void explainOptions();
     void placeControls();
     void connectHandlers();
 
@@ -69,12 +75,14 @@ private:
     void releaseShow();
     void showStoredOptions();
     void launchSelected(Qt::MouseButton button);
+    void showEarlyFailure(const launch::ProgramEnd& end);
 
     // The one place the option controls meet the option values.
     settings::OptionValues currentOptions() const;
     void showOptions(const settings::OptionValues& values);
 
     QString selectedEntry() const;
+    bool listHoldsGames() const;
 
     QString programFolder_;
     GameListModel* games_;
@@ -86,17 +94,17 @@ private:
     bool firstGamePending_ = false;
     bool showHeld_ = true;
     bool showWanted_ = false;
-    QGroupBox* Frame1;
-    GameListView* List1;
-    QGroupBox* Frame2;
-    OptionCheckBox* NoCRCCheck;
-    OptionCheckBox* EnableCGBCheck;
-    OptionCheckBox* AutoCGBCheck;
-    OptionCheckBox* AltCmdCheck;
-    QLineEdit* AltCmdText;
-    QPushButton* Command1;
-    PlayButton* Command2;
-    StatusPanels* StatusBar1;
+    QGroupBox* Frame1;              // the "Games" frame around the list
+    GameListView* List1;            // the game list
+    QGroupBox* Frame2;              // the "Options" frame
+    OptionCheckBox* NoCRCCheck;     // "Disable crc"
+    OptionCheckBox* EnableCGBCheck; // "Enable Color GameBoy"
+    OptionCheckBox* AutoCGBCheck;   // "Use CGB only where applicable", always greyed
+    OptionCheckBox* AltCmdCheck;    // "Use other:"
+    QLineEdit* AltCmdText;          // the other command
+    QPushButton* Command1;          // "?", the About box
+    PlayButton* Command2;           // "Play"
+    StatusPanels* StatusBar1;       // file name, SGB and CGB panels
 };
 
 } // namespace ui

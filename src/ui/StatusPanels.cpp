@@ -9,9 +9,6 @@ namespace ui {
 
 namespace {
 
-const QString kSgbFeature = QStringLiteral("Super Game Boy");
-const QString kCgbFeature = QStringLiteral("Game Boy Color");
-
 // The panels' widths in twips, laid end to end from the bar's left edge as the
 // common-controls status bar lays out its parts.
 constexpr int kFileNameTwips = 4150;
@@ -27,14 +24,13 @@ StatusPanels::StatusPanels(QWidget* parent) : QStatusBar(parent) {
     setSizeGripEnabled(false);
     setFont(tahomaFont(kSmallPoints));
     fileName_ = addPanel(QStringLiteral("FileNamePanel"), QString());
-    sgb_ = addPanel(QStringLiteral("SgbPanel"), QStringLiteral("SGB"));
-    cgb_ = addPanel(QStringLiteral("CgbPanel"), QStringLiteral("CGB"));
-    fileName_->setAccessibleDescription(QStringLiteral("File name"));
-    for (const auto& [panel, feature] :
-         {std::pair(sgb_, kSgbFeature), std::pair(cgb_, kCgbFeature)}) {
-        panel->setEnabled(false);
-        panel->setToolTip(QStringLiteral("Whether the selected game supports the %1").arg(feature));
-    }
+    sgb_ = addPanel(QStringLiteral("SgbPanel"), tr("SGB"));
+    cgb_ = addPanel(QStringLiteral("CgbPanel"), tr("CGB"));
+    fileName_->setAccessibleDescription(tr("File name"));
+    sgb_->setToolTip(tr("Whether the selected game supports the Super Game Boy"));
+    cgb_->setToolTip(tr("Whether the selected game supports the Game Boy Color"));
+    sgb_->setEnabled(false);
+    cgb_->setEnabled(false);
 }
 
 // The panels are not items of QStatusBar's layout: its margins (3 px above the items) would
@@ -61,18 +57,20 @@ void StatusPanels::resizeEvent(QResizeEvent* event) {
 }
 
 void StatusPanels::showGame(const QString& fileName, bool sgb, bool cgb) {
-    showSupport(cgb_, kCgbFeature, cgb);
-    showSupport(sgb_, kSgbFeature, sgb);
+    showSupport(cgb_, cgb,
+                cgb ? tr("The selected game supports the Game Boy Color.")
+                    : tr("The selected game does not support the Game Boy Color."));
+    showSupport(sgb_, sgb,
+                sgb ? tr("The selected game supports the Super Game Boy.")
+                    : tr("The selected game does not support the Super Game Boy."));
     fileName_->setText(fileName);
 }
 
-void StatusPanels::showSupport(QLabel* panel, const QString& feature, bool supported) {
+void StatusPanels::showSupport(QLabel* panel, bool supported, const QString& toolTip) {
     panel->setEnabled(supported);
-    panel->setAccessibleName(panel->text() + (supported ? QStringLiteral(": supported")
-                                                        : QStringLiteral(": not supported")));
-    panel->setToolTip(
-        supported ? QStringLiteral("The selected game supports the %1.").arg(feature)
-                  : QStringLiteral("The selected game does not support the %1.").arg(feature));
+    panel->setAccessibleName(supported ? tr("%1: supported").arg(panel->text())
+                                       : tr("%1: not supported").arg(panel->text()));
+    panel->setToolTip(toolTip);
 }
 
 } // namespace ui

@@ -23,7 +23,7 @@ protected:
 
 private:
     QLabel* addPanel(const QString& objectName, const QString& text);
-    static void showSupport(QLabel* panel, const QString& feature, bool supported);
+    static void showSupport(QLabel* panel, bool supported, const QString& toolTip);
 
     QLabel* fileName_;
     QLabel* sgb_;

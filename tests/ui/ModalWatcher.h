@@ -1,9 +1,10 @@
 #pragma once
 
+#include "ui/MessageBox.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
-#include <QMessageBox>
 #include <QScreen>
 #include <QStringList>
 #include <QTimer>
@@ -46,11 +47,11 @@ private:
                  {},
                  {},
                  modal->parentWidget()};
-        if (auto* message = qobject_cast<QMessageBox*>(modal)) {
-            QAbstractButton* ok = message->button(QMessageBox::Ok);
+        if (auto* message = qobject_cast<ui::MessageDialog*>(modal)) {
+            QAbstractButton* ok = message->okButton();
             box.text = message->text();
-            box.okOnly = message->standardButtons() == QMessageBox::Ok;
-            box.onScreen = ok != nullptr && OnScreen(*message, *ok);
+            box.okOnly = message->findChildren<QAbstractButton*>().size() == 1;
+            box.onScreen = ok != nullptr && onScreen(*message, *ok);
             seen.append(box);
             if (ok != nullptr)
                 ok->click();
@@ -62,7 +63,7 @@ private:
         modal->close();
     }
 
-    static bool OnScreen(const QWidget& box, const QWidget& ok) {
+    static bool onScreen(const QWidget& box, const QWidget& ok) {
         const QRect available = box.screen()->availableGeometry();
         const QRect okOnScreen(ok.mapToGlobal(QPoint(0, 0)), ok.size());
         return available.contains(box.frameGeometry()) && available.contains(okOnScreen);

@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QTest>
@@ -29,14 +28,12 @@ struct Reach {
     bool closedByClickOnOk = false;
 };
 
-// The widget that shows the text: the box's label, or the view that scrolls a long text.
-QWidget* TextHolder(QMessageBox& box) {
-    if (auto* view = box.findChild<QPlainTextEdit*>(); view != nullptr && view->isVisible())
-        return view;
-    return box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+// The widget that shows the text: a label, or the view that scrolls a long text.
+QWidget* textHolder(MessageDialog& box) {
+    return box.findChild<QWidget*>(QStringLiteral("MessageText"));
 }
 
-QString SelectedText(QWidget* holder) {
+QString selectedTextIn(QWidget* holder) {
     if (auto* view = qobject_cast<QPlainTextEdit*>(holder))
         return view->textCursor().selectedText();
     if (auto* label = qobject_cast<QLabel*>(holder))
@@ -45,7 +42,7 @@ QString SelectedText(QWidget* holder) {
 }
 
 // Drags from the text's top left corner a few lines down and across.
-void DragOver(QWidget* holder) {
+void dragOver(QWidget* holder) {
     auto* view = qobject_cast<QPlainTextEdit*>(holder);
     QWidget* target = view != nullptr ? view->viewport() : holder;
     const QPoint from(4, 4);
@@ -55,20 +52,20 @@ void DragOver(QWidget* holder) {
     QTest::mouseRelease(target, Qt::LeftButton, {}, to);
 }
 
-void Inspect(QMessageBox& box, Reach& reach) {
+void inspect(MessageDialog& box, Reach& reach) {
     const QRect available = box.screen()->availableGeometry();
-    QAbstractButton* ok = box.button(QMessageBox::Ok);
+    QAbstractButton* ok = box.okButton();
     reach.caption = box.windowTitle();
-    reach.okOnly = box.buttons().size() == 1 && ok != nullptr;
+    reach.okOnly = box.findChildren<QAbstractButton*>().size() == 1 && ok != nullptr;
     reach.boxOnScreen = available.contains(box.frameGeometry());
     if (ok == nullptr)
         return;
     reach.okOnScreen = available.contains(QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size()));
 
     reach.okHasFocus = QTest::qWaitForWindowActive(&box) && QApplication::focusWidget() == ok;
-    if (QWidget* holder = TextHolder(box)) {
-        DragOver(holder);
-        reach.selectedByMouse = SelectedText(holder);
+    if (QWidget* holder = textHolder(box)) {
+        dragOver(holder);
+        reach.selectedByMouse = selectedTextIn(holder);
     }
 
     // The keyboard alone: from the OK button, Tab to the text.
@@ -88,13 +85,13 @@ void Inspect(QMessageBox& box, Reach& reach) {
 
 // Shows the box as the launcher does and does what a user would while it is up. The box
 // is closed in any case, so a fault fails the test instead of leaving it waiting.
-Reach ShowAndReach(const QString& text) {
+Reach showAndReach(const QString& text) {
     Reach reach;
     QTimer::singleShot(0, [&reach] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        auto* box = qobject_cast<MessageDialog*>(QApplication::activeModalWidget());
         if (box == nullptr)
             return;
-        Inspect(*box, reach);
+        inspect(*box, reach);
         box->close();
     });
     showMessageBox(nullptr, text);
@@ -109,7 +106,7 @@ class TestMessageBox : public QObject {
 private slots:
     void textCanBeReadSelectedAndCopied_data() {
         QTest::addColumn<QString>("text");
-        QTest::newRow("short, with CR LF") << launch::kShortNameErrorText;
+        QTest::newRow("short, with CR LF") << launch::shortNameErrorText();
         QTest::newRow("long command line")
             << QStringLiteral("ZAMP --option value ").repeated(2000) + "'/games/a b.gb' -cgb";
         QTest::newRow("one long word") << QStringLiteral("x").repeated(40000);
@@ -118,7 +115,7 @@ private slots:
 
     void textCanBeReadSelectedAndCopied() {
         QFETCH(QString, text);
-        const Reach reach = ShowAndReach(text);
+        const Reach reach = showAndReach(text);
         QCOMPARE(reach.caption, "Tebrix");
         QVERIFY(reach.okOnly);
         QVERIFY(reach.boxOnScreen);
@@ -128,6 +125,28 @@ private slots:
         // Copied with Linux's line ends.
         QCOMPARE(reach.copiedByKeyboard, QString(text).replace("\r\n", "\n"));
         QVERIFY(reach.closedByClickOnOk);
+    }
+
+    void keysClose_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("Enter") << int(Qt::Key_Enter);
+        QTest::newRow("Escape") << int(Qt::Key_Escape);
+    }
+
+    void keysClose() {
+        QFETCH(int, key);
+        bool closed = false;
+        QTimer::singleShot(0, [&closed, key] {
+            QWidget* box = QApplication::activeModalWidget();
+            if (box == nullptr || !QTest::qWaitForWindowActive(box))
+                return;
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+            closed = !box->isVisible();
+            box->close();
+        });
+        showMessageBox(nullptr, QStringLiteral("Closed by a key"));
+        QVERIFY(closed);
     }
 };
 

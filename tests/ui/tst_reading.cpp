@@ -87,7 +87,7 @@ private:
 };
 
 void TestReading::init() {
-    settings::openOptionStore()->clear();
+    QFile::remove(settings::openOptionStore()->fileName());
     folder_ = std::make_unique<QTemporaryDir>();
     latch_ = std::make_shared<ReadLatch>();
 }
@@ -179,7 +179,7 @@ void TestReading::playDuringAReadStartsNothing() {
     QVERIFY(watcher.seen.first().text.contains("still being read"));
     QTest::qWait(300);
     QVERIFY(!emulator.started());
-    QCOMPARE(settings::openOptionStore()->allKeys(), QStringList());
+    QCOMPARE(settings::openOptionStore()->read().keys(), QStringList());
 }
 
 void TestReading::rescanDuringAReadShowsOnlyTheNewest() {
