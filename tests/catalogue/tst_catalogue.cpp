@@ -61,7 +61,7 @@ QStringList RunLister(const QString& program, const QString& workingFolder,
 }
 
 // The first image name the folder's listing gives, which the first thread reads first.
-QString FirstListedImage(const QDir& folder) {
+QString firstListedImage(const QDir& folder) {
     DIR* listing = opendir(QFile::encodeName(folder.path()).constData());
     QString first;
     while (const dirent* item = listing ? readdir(listing) : nullptr) {
@@ -76,14 +76,14 @@ QString FirstListedImage(const QDir& folder) {
 }
 
 // Images img-0.gb to img-(count - 1).gb titled G0, G1, ...
-void WriteNumberedImages(const QDir& folder, int count) {
+void writeNumberedImages(const QDir& folder, int count) {
     for (int i = 0; i < count; ++i)
         WriteImage(folder, QStringLiteral("img-%1.gb").arg(i),
                    ImageBytes().title("G" + QByteArray::number(i)).bytes());
 }
 
 // The real title read, after the latch lets the name pass.
-TitleReader LatchedReader(std::shared_ptr<ReadLatch> latch) {
+TitleReader latchedReader(std::shared_ptr<ReadLatch> latch) {
     return [latch](int folderFd, const char* name, bool knownRegular) {
         latch->pass(QString::fromUtf8(name));
         return readTitleAt(folderFd, name, knownRegular);
@@ -91,7 +91,7 @@ TitleReader LatchedReader(std::shared_ptr<ReadLatch> latch) {
 }
 
 // Reads left behind end once let go; a test leaves none running.
-bool ReadingThreadsEnd() {
+bool readingThreadsEnd() {
     return QTest::qWaitFor([] { return readingThreadsRunning() == 0; }, 10000);
 }
 
@@ -450,23 +450,23 @@ void CatalogueTest::hungReadsAreLeftBehind_data() {
 void CatalogueTest::hungReadsAreLeftBehind() {
     QFETCH(bool, firstRead);
     const Deadline deadline(60);
-    WriteNumberedImages(dir(), 100);
-    const QString hung = firstRead ? FirstListedImage(dir()) : QStringLiteral("img-37.gb");
+    writeNumberedImages(dir(), 100);
+    const QString hung = firstRead ? firstListedImage(dir()) : QStringLiteral("img-37.gb");
     const auto latch = std::make_shared<ReadLatch>(std::set{hung});
     const auto progress = std::make_shared<ReadProgress>();
     const GameListRead read =
-        readGameList(dir().path(), progress, LatchedReader(latch), std::chrono::milliseconds(200));
+        readGameList(dir().path(), progress, latchedReader(latch), std::chrono::milliseconds(200));
     latch->release();
     QVERIFY(!read.complete);
     QCOMPARE(read.entries.size(), 99);
     QVERIFY(!read.entries.contains(Entry("G" + hung.mid(4).chopped(3), hung)));
     QCOMPARE(progress->images.load(), 100U);
     QCOMPARE(progress->read.load(), 99U);
-    QVERIFY(ReadingThreadsEnd());
+    QVERIFY(readingThreadsEnd());
 }
 
 void CatalogueTest::failedReadsLeaveTheReadIncomplete() {
-    WriteNumberedImages(dir(), 40);
+    writeNumberedImages(dir(), 40);
     const TitleReader failing = [](int folderFd, const char* name, bool knownRegular) {
         if (QByteArray(name) == "img-5.gb")
             throw std::bad_alloc();
@@ -477,16 +477,16 @@ void CatalogueTest::failedReadsLeaveTheReadIncomplete() {
     QCOMPARE(read.entries.size(), 39);
     QVERIFY(!read.entries.contains(Entry("G5", "img-5.gb")));
     QVERIFY(readGameList(dir().path(), std::make_shared<ReadProgress>()).complete);
-    QVERIFY(ReadingThreadsEnd());
+    QVERIFY(readingThreadsEnd());
 }
 
 void CatalogueTest::calledOffReadEnds() {
-    WriteNumberedImages(dir(), 20);
+    writeNumberedImages(dir(), 20);
     const auto latch = std::make_shared<ReadLatch>();
     const auto progress = std::make_shared<ReadProgress>();
     std::atomic<bool> returned{false};
     std::thread reading([&] {
-        readGameList(dir().path(), progress, LatchedReader(latch));
+        readGameList(dir().path(), progress, latchedReader(latch));
         returned = true;
     });
     QVERIFY(latch->waitForWaiting(1));
@@ -497,7 +497,7 @@ void CatalogueTest::calledOffReadEnds() {
     reading.join();
     QVERIFY(ended);
     QVERIFY(progress->read < 20);
-    QVERIFY(ReadingThreadsEnd());
+    QVERIFY(readingThreadsEnd());
 }
 
 void CatalogueTest::sortCases_data() {
