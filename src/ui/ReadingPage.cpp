@@ -7,6 +7,9 @@
 #include <QProgressBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <climits>
+
 namespace ui {
 
 ReadingPage::ReadingPage(QWidget* parent)
