@@ -185,6 +185,15 @@ void Select(MainForm& form, int row) {
         QObject::connect(&form, &MainForm::gameShown, [&] { shown = true; });
     QListView* list = GameListOf(form);
     list->setCurrentIndex(list->model()->index(row, 0));
-    RunUntil([&] { return shown; }, "The selection's flags");
+    // Only the flags' arrival is let in: the paints the selection asks for are left for
+    // later, untimed, as they were when the flags were read on this thread.
+    QElapsedTimer waited;
+    waited.start();
+    while (!shown && waited.elapsed() < 60'000)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    if (!shown) {
+        std::fprintf(stderr, "The selection's flags did not come within a minute\n");
+        std::abort();
+    }
     QObject::disconnect(connection);
 }

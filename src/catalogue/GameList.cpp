@@ -161,7 +161,6 @@ public:
 
     // Reads every image on threads of their own and waits for them; see readGameList.
     void readImages(std::chrono::milliseconds stuckWait) {
-        lastDone_ = Clock::now().time_since_epoch().count();
         if (!startThread(&SharedRead::sampleThenSpread))
             sampleThenSpread(); // no thread to be had: this one reads them all
         waitForImages(stuckWait);
@@ -170,7 +169,7 @@ public:
 
     GameListRead result() {
         GameListRead read;
-        if (done_ == size()) {
+        if (done() == size()) {
             read.entries = std::move(entries_);
         } else {
             read.complete = false;
@@ -213,7 +212,7 @@ private:
     void endThreads() {
         {
             const std::lock_guard lock(mutex_);
-            leftBehind_ = done_ < size() && threadsRunning_ > 0;
+            leftBehind_ = done() < size() && threadsRunning_ > 0;
         }
         for (;;) {
             std::vector<std::thread> threads;
@@ -293,7 +292,6 @@ private:
         unsigned char expected = kFree;
         if (!claims_[i].compare_exchange_strong(expected, kReading))
             return;
-        claimed_.fetch_add(1);
         try {
             cells_[i] = entryOf(folder_.fd(), names_, i, decoder, readTitle_);
         } catch (...) {
@@ -302,30 +300,44 @@ private:
             failed_ = true;
         }
         claims_[i].store(kDone, std::memory_order_release);
-        progress_->read.fetch_add(1, std::memory_order_relaxed);
-        lastDone_.store(Clock::now().time_since_epoch().count(), std::memory_order_relaxed);
-        if (done_.fetch_add(1) + 1 == size())
+        // The one count every image adds to: each more is traffic between the cores.
+        if (progress_->read.fetch_add(1) + 1 == size())
             wake();
+    }
+
+    std::size_t done() const { return progress_->read.load(); }
+
+    bool allClaimed() const {
+        for (std::size_t i = 0; i < size(); ++i) {
+            if (claims_[i].load(std::memory_order_relaxed) == kFree)
+                return false;
+        }
+        return true;
     }
 
     // Until every image is in, the read is called off, or the reads still out have not
     // returned for stuckWait since the last one came in. Before that, while images are left
     // that nobody reads (the threads that took them all hang), another thread takes them.
     void waitForImages(std::chrono::milliseconds stuckWait) {
-        auto lastHelp = Clock::now();
+        std::size_t seen = 0;
+        auto lastChange = Clock::now(); // an image came in, or a thread was added
         std::unique_lock lock(mutex_);
-        while (done_ < size() && !progress_->cancelled && threadsRunning_ > 0) {
+        while (done() < size() && !progress_->cancelled && threadsRunning_ > 0) {
             const auto now = Clock::now();
-            const auto quiet =
-                now - std::max(Clock::time_point(Clock::duration(lastDone_.load())), lastHelp);
-            if (claimed_ == size()) {
-                if (done_ > 0 && quiet >= stuckWait)
+            if (const std::size_t count = done(); count != seen) {
+                seen = count;
+                lastChange = now;
+            }
+            const auto quiet = now - lastChange;
+            if (quiet >= stuckWait / 5) {
+                if (!allClaimed()) {
+                    lock.unlock();
+                    startThread(&SharedRead::takeOverFree);
+                    lastChange = now;
+                    lock.lock();
+                } else if (seen > 0 && quiet >= stuckWait) {
                     return;
-            } else if (quiet >= stuckWait / 5) {
-                lock.unlock();
-                startThread(&SharedRead::takeOverFree);
-                lastHelp = now;
-                lock.lock();
+                }
             }
             changed_.wait_for(lock, kWatchInterval);
         }
@@ -339,9 +351,6 @@ private:
     QString* cells_ = nullptr; // taken before the threads: each writes only the cells it claimed
     std::unique_ptr<std::atomic<unsigned char>[]> claims_;
     std::optional<IndexRanges> ranges_; // set once the first thread knows how many follow
-    std::atomic<std::size_t> claimed_{0};
-    std::atomic<std::size_t> done_{0};
-    std::atomic<Clock::rep> lastDone_{0};
     std::atomic<int> threadsRunning_{0};
     std::atomic<bool> failed_{false};
     std::mutex mutex_;
