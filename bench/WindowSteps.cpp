@@ -184,16 +184,12 @@ void Select(MainForm& form, int row) {
     const QMetaObject::Connection connection =
         QObject::connect(&form, &MainForm::gameShown, [&] { shown = true; });
     QListView* list = GameListOf(form);
+    // The loop sleeps until the flags come, as the window does, and paints nothing meanwhile:
+    // the paints the selection asks for come after, untimed, as they did when the flags
+    // were read on this thread.
+    form.setUpdatesEnabled(false);
     list->setCurrentIndex(list->model()->index(row, 0));
-    // Only the flags' arrival is let in: the paints the selection asks for are left for
-    // later, untimed, as they were when the flags were read on this thread.
-    QElapsedTimer waited;
-    waited.start();
-    while (!shown && waited.elapsed() < 60'000)
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
-    if (!shown) {
-        std::fprintf(stderr, "The selection's flags did not come within a minute\n");
-        std::abort();
-    }
+    RunUntil([&] { return shown; }, "The selection's flags");
+    form.setUpdatesEnabled(true);
     QObject::disconnect(connection);
 }
