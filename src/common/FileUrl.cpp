@@ -19,7 +19,10 @@ QByteArray workingFolder() {
 } // namespace
 
 QByteArray absolutePath(const QString& path) {
-    QByteArray relative = QFile::encodeName(path);
+    return absolutePath(QFile::encodeName(path));
+}
+
+QByteArray absolutePath(QByteArray relative) {
     if (relative.isEmpty() || relative.startsWith('/'))
         return relative;
     while (relative.startsWith("./"))

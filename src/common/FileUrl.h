@@ -11,6 +11,7 @@ namespace common {
 // its names are valid UTF-8. Empty for an empty path and when the working folder cannot be
 // read.
 QByteArray absolutePath(const QString& path);
+QByteArray absolutePath(QByteArray path);
 
 // The file URL of absolutePath(path), built from its bytes percent-encoded, so that every
 // byte of the name survives in the URL's encoded form. An empty URL where absolutePath is
