@@ -52,7 +52,8 @@ CommandLine parseCommandLine(int argc, char** argv) {
     if (parser.isSet(help))
         return {CommandLine::Action::Help, {}, parser.helpText()};
     if (parser.isSet(version))
-        return {CommandLine::Action::Version, {},
+        return {CommandLine::Action::Version,
+                {},
                 QCoreApplication::applicationName() + QLatin1Char(' ') +
                     QCoreApplication::applicationVersion() + QLatin1Char('\n')};
     const QStringList paths = parser.positionalArguments();
@@ -66,6 +67,6 @@ CommandLine parseCommandLine(int argc, char** argv) {
         return {CommandLine::Action::Window, path, {}};
     if (path.isEmpty())
         return usage(parser, Texts::tr("Name the folder whose menu entry to change."));
-    return {adding ? CommandLine::Action::AddToMenu : CommandLine::Action::RemoveFromMenu, path,
-            {}};
+    return {
+        adding ? CommandLine::Action::AddToMenu : CommandLine::Action::RemoveFromMenu, path, {}};
 }

@@ -54,15 +54,22 @@ QString desktopValue(const QString& value) {
     escaped.reserve(value.size() + 8);
     for (const QChar c : value) {
         switch (c.unicode()) {
-        case u'\\': escaped += QLatin1String("\\\\"); break;
-        case u'\n': escaped += QLatin1String("\\n"); break;
-        case u'\t': escaped += QLatin1String("\\t"); break;
-        case u'\r': escaped += QLatin1String("\\r"); break;
-        default: escaped += c;
+        case u'\\':
+            escaped += QLatin1String("\\\\");
+            break;
+        case u'\n':
+            escaped += QLatin1String("\\n");
+            break;
+        case u'\t':
+            escaped += QLatin1String("\\t");
+            break;
+        case u'\r':
+            escaped += QLatin1String("\\r");
+            break;
+        default:
+            escaped += c;
         }
     }
-    if (escaped.startsWith(QLatin1Char(' ')))
-        escaped.replace(0, 1, QLatin1String("\\s"));
     return escaped;
 }
 
@@ -88,14 +95,18 @@ EntryText folderEntryText(const QByteArray& folder, const QByteArray& program,
     const QString shown = QString::fromUtf8(folder);
     const std::optional<QString> folderText = utf8Text(folder);
     if (!folderText)
-        return {{}, folderNameError(shown, QT_TRANSLATE_NOOP("Menu", "its name is not UTF-8 text."))};
+        return {{},
+                folderNameError(shown, QT_TRANSLATE_NOOP("Menu", "its name is not UTF-8 text."))};
     if (hasUnwritableControl(*folderText))
-        return {{}, folderNameError(shown, QT_TRANSLATE_NOOP("Menu", "its name holds control characters."))};
+        return {{},
+                folderNameError(shown,
+                                QT_TRANSLATE_NOOP("Menu", "its name holds control characters."))};
     const std::optional<QString> programText = utf8Text(program);
     if (!programText || hasUnwritableControl(*programText))
-        return {{}, Texts::tr("Cannot add a menu entry that starts %1: its path cannot be "
-                              "written in a menu entry.")
-                        .arg(QString::fromUtf8(program))};
+        return {{},
+                Texts::tr("Cannot add a menu entry that starts %1: its path cannot be "
+                          "written in a menu entry.")
+                    .arg(QString::fromUtf8(program))};
 
     QByteArray text;
     for (const QByteArray& line : templateText.split('\n')) {

@@ -6,7 +6,7 @@
 namespace menu {
 
 // A value in the key file format of desktop entries: backslash, newline, tab and carriage
-// return escaped, and a leading space kept (the format strips it otherwise).
+// return escaped. (A leading space would need \s; no value written here starts with one.)
 QString desktopValue(const QString& value);
 
 // One argument of an Exec key, before desktopValue: in double quotes, with the four

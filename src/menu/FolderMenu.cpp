@@ -53,7 +53,8 @@ Outcome writeEntry(const QString& path, const QByteArray& text) {
     // Written beside its name and renamed over it, so a menu never reads half an entry.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
-        return failure(Texts::tr("Cannot write the menu entry %1: %2").arg(path, file.errorString()));
+        return failure(
+            Texts::tr("Cannot write the menu entry %1: %2").arg(path, file.errorString()));
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                     QFileDevice::ReadGroup | QFileDevice::ReadOther);
     return Outcome{true, {}};
