@@ -180,6 +180,11 @@ install_for_folder() {
     "$prefix/bin/tebrix" --add-to-menu "$folder" >/dev/null
     refresh_menu_caches
     echo "Tebrix is installed in $prefix/bin, and in the menu as \"Tebrix (${folder##*/})\"."
+    if [[ ":$PATH:" != *":$prefix/bin:"* ]]; then
+        echo "$prefix/bin is not on your PATH: typing tebrix, and Open With on a folder or an"
+        echo "image, work once it is (Debian adds it at login when the folder exists, so log"
+        echo "out and in again)."
+    fi
     if $earlier; then
         echo "It replaces the menu entry of an earlier install, which started a copy of tebrix"
         echo "in $folder."
