@@ -3,25 +3,24 @@
 #include <QByteArray>
 #include <QSettings>
 
-#include <functional>
 #include <optional>
 
 namespace settings {
 
-// QSettings' INI format on a text in memory instead of on the user's file. QSettings keeps
-// the format exact (sections, quotes, escapes, lists, texts that start with @) and is well
-// kept, so files it wrote keep loading as they did; but it opens its file itself, blocking,
-// and locks it with QLockFile, which can wait for ever. So the text goes through a file of
-// our own in a fresh private temporary folder, where nothing else stands, and only the store
-// touches the user's file.
+// QSettings' INI format, read and written by QSettings itself, so that files it wrote keep
+// loading exactly (sections, quotes, escapes, lists, texts that start with @) and files
+// written here read the same in QSettings. It is kept away from the user's file, which it
+// would open blocking and replace without noticing a failed write: it reads only a file the
+// store has already judged to be one, and writes only files of the store's own.
 
-// Every key of the text ("Options/NoCRCCheck") with its value. Empty for a text without keys,
-// and when no private file can be made.
-QSettings::SettingsMap readIniText(const QByteArray& text);
+// Every key of the INI file at path ("Options/NoCRCCheck") with its value.
+QSettings::SettingsMap readIniFile(const QString& path);
 
-// The text after a change made through QSettings, which keeps every key of the old text but
-// those the change sets or removes. nullopt when no private file can be made or written.
-std::optional<QByteArray> changeIniText(const QByteArray& text,
-                                        const std::function<void(QSettings&)>& change);
+// The text after the values are set, every other key of the old text kept. The change is made
+// by QSettings in scratch files beside the store (storePath, ".", six random characters),
+// whatever the temporary folder, and removed again. nullopt when they cannot be written, and
+// when the text does not read back with every value set.
+std::optional<QByteArray> changedIniText(const QString& storePath, const QByteArray& text,
+                                         const QSettings::SettingsMap& values);
 
 } // namespace settings

@@ -2,6 +2,7 @@
 
 #include "common/Application.h"
 
+#include <QDir>
 #include <QStandardPaths>
 
 namespace settings {
@@ -34,14 +35,22 @@ int checkValueFromText(const QString& text) {
     return isNumber && value >= kClear && value <= kGreyed ? value : kClear;
 }
 
+// The XDG base directory rules ignore a relative XDG_CONFIG_HOME; Qt 6.4 takes it as it is,
+// which would put the store in whatever the working folder is, such as a folder of images.
+QString configHome() {
+    const QString configured =
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    return QDir::isAbsolutePath(configured) ? configured
+                                            : QDir::homePath() + QStringLiteral("/.config");
+}
+
 } // namespace
 
 std::unique_ptr<OptionStore> openOptionStore() {
     // QSettings' own place for a user's settings of an application on Linux.
     const QString title = common::ApplicationTitle();
-    return std::make_unique<OptionStore>(
-        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/') +
-        title + QLatin1Char('/') + title + QStringLiteral(".conf"));
+    return std::make_unique<OptionStore>(configHome() + QLatin1Char('/') + title +
+                                         QLatin1Char('/') + title + QStringLiteral(".conf"));
 }
 
 OptionValues LoadOptions(const OptionStore& store) {

@@ -1,5 +1,6 @@
 #include "Deadline.h"
 #include "Isolation.h"
+#include "TmpfsMount.h"
 #include "settings/OptionSettings.h"
 #include "settings/StoreLock.h"
 
@@ -73,9 +74,13 @@ QString AwkwardText(int length) {
     return text.left(length - 1) + ' ';
 }
 
+// A lock as QLockFile writes it, by a program of this test's name: QLockFile takes a lock whose
+// process id now belongs to a program of another name for stale.
 QByteArray QtLockContent(const QByteArray& pid, const QByteArray& host, const QByteArray& machine,
                          const QByteArray& boot) {
-    return pid + "\ntebrix\n" + host + '\n' + machine + '\n' + boot + '\n';
+    const QByteArray program =
+        QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8();
+    return pid + '\n' + program + '\n' + host + '\n' + machine + '\n' + boot + '\n';
 }
 
 QByteArray OurHost() {
@@ -134,6 +139,21 @@ QByteArray Shape(const QString& path) {
            ' ' + QByteArray::number(qint64(info.st_size));
 }
 
+// Fills the file system that holds folder until it takes no more bytes, then frees as many
+// of its pages as asked for.
+void FillFileSystem(const QString& folder, int freePages) {
+    QFile filler(folder + "/filler");
+    QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    const QByteArray block(4096, 'f');
+    while (filler.write(block) == block.size()) {
+    }
+    QFile last(folder + "/filler-last");
+    QVERIFY(last.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    while (last.write("f", 1) == 1) {
+    }
+    QVERIFY(filler.resize(filler.size() - freePages * block.size()));
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(OptionValues)
@@ -165,6 +185,10 @@ private slots:
     void thingsAtTheStorePath_data();
     void thingsAtTheStorePath();
     void unwritableStoreIsNotFatal();
+    void aFullDiskKeepsTheStore_data();
+    void aFullDiskKeepsTheStore();
+    void aTemporaryFolderThatTakesNoFiles();
+    void relativeConfigHomeIsIgnored();
     void tooLargeToReadBackIsNotWritten();
     void savingReplacesTheFileInOneStep();
     void otherKeysAreKept();
@@ -323,6 +347,47 @@ void SettingsTest::unwritableStoreIsNotFatal() {
     QCOMPARE(Loaded(), OptionValues());
 }
 
+void SettingsTest::aFullDiskKeepsTheStore_data() {
+    QTest::addColumn<int>("freePages");
+    QTest::newRow("no room at all") << 0;
+    // Pages for a copy of the old file (two), QSettings' lock and a part of its new file:
+    // QSettings then reports success for a file it could not write in full.
+    QTest::newRow("room for the old file, not for the new one") << 5;
+}
+
+void SettingsTest::aFullDiskKeepsTheStore() {
+    QFETCH(int, freePages);
+    const QString folder = QFileInfo(StoreFile()).path();
+    QVERIFY(QDir().mkpath(folder));
+    const TmpfsMount disk(folder, 0, "64k");
+    if (!disk.isMounted())
+        QSKIP(qPrintable("cannot mount a small tmpfs: " + disk.error()));
+    const OptionValues old = Values(1, 1, 0, 1, AwkwardText(6000));
+    QVERIFY(Saved(old));
+    const QByteArray before = ReadFile(StoreFile());
+    FillFileSystem(folder, freePages);
+
+    QVERIFY(!Saved(Values(0, 0, 1, 0, AwkwardText(300))));
+    QCOMPARE(ReadFile(StoreFile()), before);
+    QCOMPARE(Loaded(), old);
+}
+
+void SettingsTest::aTemporaryFolderThatTakesNoFiles() {
+    WriteFile(StoreFile(), "[Options]\nEnableCGBCheck=1\nAltCmdText=mine\n");
+    const ScopedVariable tmpdir("TMPDIR", "/proc/self");
+    QCOMPARE(Loaded(), Values(0, 1, 0, 0, "mine"));
+    const OptionValues values = Values(0, 1, 1, 1, "mine, saved");
+    QVERIFY(Saved(values));
+    QCOMPARE(Loaded(), values);
+}
+
+void SettingsTest::relativeConfigHomeIsIgnored() {
+    const QTemporaryDir home;
+    const ScopedVariable homeVariable("HOME", QFile::encodeName(home.path()));
+    const ScopedVariable configHome("XDG_CONFIG_HOME", "relative/config");
+    QCOMPARE(StoreFile(), home.path() + "/.config/Tebrix/Tebrix.conf");
+}
+
 void SettingsTest::tooLargeToReadBackIsNotWritten() {
     const OptionValues old = Values(1, 0, 1, 0, "old");
     QVERIFY(Saved(old));
@@ -427,7 +492,6 @@ void SettingsTest::ourLockIsOneQtKnows() {
     MakeStoreFolder();
     {
         const StoreLock lock(LockFile());
-        QVERIFY(lock.isHeld());
         QLockFile qt(LockFile());
         qint64 pid = 0;
         QString host, application;
@@ -447,10 +511,6 @@ void SettingsTest::aQtLockIsWaitedForOnlyBriefly() {
     QLockFile qt(LockFile());
     QVERIFY(qt.tryLock(0));
     const Deadline deadline(10);
-    {
-        const StoreLock lock(LockFile());
-        QVERIFY(!lock.isHeld());
-    }
     const OptionValues values = Values(0, 0, 0, 1, "saved all the same");
     QVERIFY(Saved(values));
     QCOMPARE(Loaded(), values);

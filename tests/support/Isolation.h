@@ -4,29 +4,36 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+// An environment variable set for as long as the object lives, then given back as it was.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const QByteArray& value)
+        : name_(name), original_(qgetenv(name)), wasSet_(qEnvironmentVariableIsSet(name)) {
+        qputenv(name, value);
+    }
+    ~ScopedVariable() {
+        if (wasSet_)
+            qputenv(name_, original_);
+        else
+            qunsetenv(name_);
+    }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+private:
+    const char* name_;
+    QByteArray original_;
+    bool wasSet_;
+};
+
 // Keeps a test away from the real user's settings: XDG_CONFIG_HOME, which places the
 // per-user store, names a folder that is removed with the object, which gives the variable
 // back. One at a time: make it before the first store is opened.
 class IsolatedSettings {
 public:
-    IsolatedSettings()
-        : original_(qgetenv("XDG_CONFIG_HOME")),
-          wasSet_(qEnvironmentVariableIsSet("XDG_CONFIG_HOME")) {
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder_.path()));
-    }
-    ~IsolatedSettings() {
-        if (wasSet_)
-            qputenv("XDG_CONFIG_HOME", original_);
-        else
-            qunsetenv("XDG_CONFIG_HOME");
-    }
-    IsolatedSettings(const IsolatedSettings&) = delete;
-    IsolatedSettings& operator=(const IsolatedSettings&) = delete;
-
     QString folder() const { return folder_.path(); }
 
 private:
     QTemporaryDir folder_;
-    QByteArray original_;
-    bool wasSet_;
+    ScopedVariable configHome_{"XDG_CONFIG_HOME", QFile::encodeName(folder_.path())};
 };

@@ -1,4 +1,5 @@
 #include "CartridgeImages.h"
+#include "Isolation.h"
 #include "ModalWatcher.h"
 #include "StandInEmulator.h"
 #include "UiTests.h"
@@ -18,6 +19,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSettings>
 #include <QStatusBar>
 #include <QStringListModel>
 #include <QTest>
@@ -94,6 +96,7 @@ private slots:
     void renamedImageShowsTheWarningThenStarts();
     void optionsAreStoredOnlyByPlay();
     void storedOptionsAreShownAtStartUp();
+    void optionsSurviveATemporaryFolderThatTakesNoFiles();
     void windowFrame();
     void controlGeometry_data();
     void controlGeometry();
@@ -150,7 +153,7 @@ private:
 };
 
 void TestMainForm::init() {
-    openOptionStore()->clear();
+    QFile::remove(openOptionStore()->fileName());
     folder_ = std::make_unique<QTemporaryDir>();
     emulator_.reset();
     emulator_ = std::make_unique<StandInEmulator>();
@@ -438,7 +441,7 @@ void TestMainForm::keyboardNeverPlays() {
     QTest::qWait(300);
     QVERIFY(!emulator_->started());
     QCOMPARE(watcher.seen.size(), 0);
-    QCOMPARE(openOptionStore()->allKeys(), QStringList());
+    QCOMPARE(openOptionStore()->read().keys(), QStringList());
 }
 
 void TestMainForm::renamedImageShowsTheWarningThenStarts() {
@@ -484,6 +487,25 @@ void TestMainForm::storedOptionsAreShownAtStartUp() {
     QCOMPARE(control<QCheckBox>("NoCRCCheck")->checkState(), Qt::Unchecked);
     QCOMPARE(control<QCheckBox>("AltCmdCheck")->checkState(), Qt::PartiallyChecked);
     QCOMPARE(control<QLineEdit>("AltCmdText")->text(), QString());
+}
+
+void TestMainForm::optionsSurviveATemporaryFolderThatTakesNoFiles() {
+    {
+        QSettings qt(openOptionStore()->fileName(), QSettings::IniFormat);
+        qt.setValue("Options/EnableCGBCheck", "1");
+        qt.setValue("Options/AltCmdText", "mine");
+    }
+    const ScopedVariable tmpdir("TMPDIR", "/proc/self");
+    addGames();
+    openForm();
+    QCOMPARE(control<QCheckBox>("EnableCGBCheck")->checkState(), Qt::Checked);
+    control<QCheckBox>("NoCRCCheck")->click();
+    {
+        const ModalWatcher watcher;
+        pressPlay(Qt::RightButton);
+    }
+    openForm();
+    QCOMPARE(LoadOptions(*openOptionStore()), (OptionValues{0, 1, 1, 0, "mine"}));
 }
 
 void TestMainForm::windowFrame() {
