@@ -8,9 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
-#include <memory>
 #include <sys/stat.h>
 
 namespace catalogue {
@@ -21,17 +19,17 @@ struct Texts {
     Q_DECLARE_TR_FUNCTIONS(StartTarget)
 };
 
-// The real path where the system can name it, so that one folder always has one name (the
-// menu entry's name is made from it); the absolute path as it was given otherwise.
-QByteArray realPath(const QByteArray& absolute) {
-    const std::unique_ptr<char, decltype(&std::free)> real(realpath(absolute.constData(), nullptr),
-                                                           &std::free);
-    return real ? QByteArray(real.get()) : absolute;
-}
-
 QByteArray folderOf(const QByteArray& path) {
     const qsizetype slash = path.lastIndexOf('/');
     return slash <= 0 ? QByteArrayLiteral("/") : path.left(slash);
+}
+
+// Hidden names count as no image, as the listing leaves them out.
+bool isImageFileName(const QString& name) {
+    return !name.startsWith(QLatin1Char('.')) &&
+           std::any_of(std::begin(kImageSuffixes), std::end(kImageSuffixes), [&name](auto suffix) {
+               return name.endsWith(QLatin1String(suffix), Qt::CaseInsensitive);
+           });
 }
 
 StartTarget failure(const QString& text) {
@@ -40,16 +38,9 @@ StartTarget failure(const QString& text) {
 
 } // namespace
 
-bool isImageFileName(const QString& name) {
-    return !name.startsWith(QLatin1Char('.')) &&
-           std::any_of(std::begin(kImageSuffixes), std::end(kImageSuffixes), [&name](auto suffix) {
-               return name.endsWith(QLatin1String(suffix), Qt::CaseInsensitive);
-           });
-}
-
 StartTarget startTargetOf(const QByteArray& argument) {
     const QString shown = QFile::decodeName(argument);
-    const QByteArray absolute = common::absolutePath(argument);
+    const QByteArray absolute = common::absolutePathBytes(argument);
     struct stat info;
     if (absolute.isEmpty() || stat(absolute.constData(), &info) != 0) {
         if (!absolute.isEmpty() && errno == ENOENT)
@@ -57,12 +48,13 @@ StartTarget startTargetOf(const QByteArray& argument) {
         return failure(Texts::tr("Cannot open %1: %2")
                            .arg(shown, QString::fromLocal8Bit(std::strerror(errno))));
     }
-    const QByteArray real = realPath(absolute);
     if (S_ISDIR(info.st_mode))
-        return StartTarget{real, {}, {}};
-    const QString name = QFile::decodeName(real.mid(real.lastIndexOf('/') + 1));
+        return StartTarget{common::realPath(absolute), {}, {}};
+    // An image that is a link is selected by its own name, in the folder it was named in, as
+    // the listing shows it there.
+    const QString name = QFile::decodeName(absolute.mid(absolute.lastIndexOf('/') + 1));
     if (S_ISREG(info.st_mode) && isImageFileName(name))
-        return StartTarget{folderOf(real), name, {}};
+        return StartTarget{common::realPath(folderOf(absolute)), name, {}};
     return failure(
         Texts::tr("Not a folder or a Game Boy image (.gb, .cgb or .gbc): %1").arg(shown));
 }

@@ -18,7 +18,4 @@ struct StartTarget {
 // an error.
 StartTarget startTargetOf(const QByteArray& argument);
 
-// Whether a file name counts as a cartridge image in a listing.
-bool isImageFileName(const QString& name);
-
 } // namespace catalogue

@@ -19,10 +19,10 @@ QByteArray workingFolder() {
 } // namespace
 
 QByteArray absolutePath(const QString& path) {
-    return absolutePath(QFile::encodeName(path));
+    return absolutePathBytes(QFile::encodeName(path));
 }
 
-QByteArray absolutePath(QByteArray relative) {
+QByteArray absolutePathBytes(QByteArray relative) {
     if (relative.isEmpty() || relative.startsWith('/'))
         return relative;
     while (relative.startsWith("./"))
@@ -35,6 +35,12 @@ QByteArray absolutePath(QByteArray relative) {
     if (!absolute.endsWith('/'))
         absolute += '/';
     return absolute + relative;
+}
+
+QByteArray realPath(const QByteArray& absolute) {
+    const std::unique_ptr<char, decltype(&std::free)> real(realpath(absolute.constData(), nullptr),
+                                                           &std::free);
+    return real ? QByteArray(real.get()) : absolute;
 }
 
 QUrl localFileUrl(const QString& path) {

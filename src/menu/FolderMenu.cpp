@@ -10,9 +10,7 @@
 #include <QSaveFile>
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
-#include <memory>
 #include <sys/stat.h>
 
 namespace menu {
@@ -22,12 +20,6 @@ namespace {
 struct Texts {
     Q_DECLARE_TR_FUNCTIONS(Menu)
 };
-
-QByteArray realPath(const QByteArray& absolute) {
-    const std::unique_ptr<char, decltype(&std::free)> real(realpath(absolute.constData(), nullptr),
-                                                           &std::free);
-    return real ? QByteArray(real.get()) : absolute;
-}
 
 QString errorText() {
     return QString::fromLocal8Bit(std::strerror(errno));
@@ -83,7 +75,7 @@ QString folderEntryPath(const QByteArray& realFolder) {
 
 Outcome addToMenu(const QByteArray& folder, const QByteArray& program) {
     const QString shown = QFile::decodeName(folder);
-    const QByteArray absolute = common::absolutePath(folder);
+    const QByteArray absolute = common::absolutePathBytes(folder);
     struct stat info;
     if (stat(absolute.constData(), &info) != 0) {
         if (errno == ENOENT)
@@ -92,7 +84,7 @@ Outcome addToMenu(const QByteArray& folder, const QByteArray& program) {
     }
     if (!S_ISDIR(info.st_mode))
         return failure(Texts::tr("Not a folder: %1").arg(shown));
-    const QByteArray real = realPath(absolute);
+    const QByteArray real = common::realPath(absolute);
     const EntryText entry = folderEntryText(real, program, installedEntryTemplate());
     if (!entry.error.isEmpty())
         return failure(entry.error);
@@ -107,7 +99,7 @@ Outcome addToMenu(const QByteArray& folder, const QByteArray& program) {
 }
 
 Outcome removeFromMenu(const QByteArray& folder) {
-    const QByteArray real = realPath(common::absolutePath(folder));
+    const QByteArray real = common::realPath(common::absolutePathBytes(folder));
     const QString path = folderEntryPath(real);
     if (path.isEmpty())
         return failure(noHomeText());

@@ -1,7 +1,9 @@
 // `tebrix [FOLDER | IMAGE]`: what a path on the command line points the launcher at, and the
 // answers the program gives on a terminal, where there need not be a display at all.
 #include "catalogue/StartTarget.h"
+#include "common/Guide.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -66,6 +68,7 @@ private slots:
         QTest::newRow("image, upper case") << "games/Tetris.GB" << "" << "Tetris.GB";
         QTest::newRow("image .cgb") << "./games/zelda.cgb" << "" << "zelda.cgb";
         QTest::newRow("image .GBC through a link") << "link/ROM.GBC" << "" << "ROM.GBC";
+        QTest::newRow("a link to an image") << "games/sub/fav.gb" << "sub" << "fav.gb";
         // clang-format on
     }
 
@@ -74,6 +77,7 @@ private slots:
         QFETCH(QString, folder);
         QFETCH(QString, image);
         QVERIFY(QFile::link("games", place_->filePath("link")));
+        QVERIFY(QFile::link("../zelda.cgb", place_->filePath("games/sub/fav.gb")));
         const QString before = QDir::currentPath();
         const auto back = qScopeGuard([&] { QDir::setCurrent(before); });
         QVERIFY(QDir::setCurrent(place_->path()));
@@ -104,6 +108,19 @@ private slots:
         const catalogue::StartTarget target = catalogue::startTargetOf(QFile::encodeName(path));
         QVERIFY2(target.error.startsWith(reason), qPrintable(target.error));
         QCOMPARE(target.folder, QByteArray());
+    }
+
+    // Doc opens the guide beside the program where there is one (a copy in a folder of
+    // images, a build), else the installed one, found from the program's own folder.
+    void guideIsBesideOrInstalled() {
+        const QString beside = QCoreApplication::applicationDirPath() + "/Tebrix.txt";
+        QVERIFY(!QFile::exists(beside));
+        QCOMPARE(QFile::decodeName(common::programGuide()),
+                 QCoreApplication::applicationDirPath() + "/../share/doc/tebrix/Tebrix.txt");
+        QFile guide(beside);
+        QVERIFY(guide.open(QIODevice::WriteOnly));
+        const auto remove = qScopeGuard([&] { guide.remove(); });
+        QCOMPARE(QFile::decodeName(common::programGuide()), beside);
     }
 
     // From a terminal without a display: the same sentence, and status 2.

@@ -2,6 +2,7 @@
 // desktop starts the program on exactly that folder, so each is started with gio, the way
 // GNOME and other GLib desktops start entries, and a stand-in program records what it got.
 #include "DesktopEntry.h"
+#include "Isolation.h"
 #include "RunTool.h"
 #include "common/Application.h"
 #include "menu/EntryText.h"
@@ -29,31 +30,6 @@ QStringList FilesUnder(const QString& folder) {
     return files;
 }
 
-// Restores an environment variable when it goes.
-class EnvironmentChange {
-public:
-    EnvironmentChange(const char* name, const QByteArray& value)
-        : name_(name), original_(qgetenv(name)), wasSet_(qEnvironmentVariableIsSet(name)) {
-        if (value.isNull())
-            qunsetenv(name);
-        else
-            qputenv(name, value);
-    }
-    ~EnvironmentChange() {
-        if (wasSet_)
-            qputenv(name_, original_);
-        else
-            qunsetenv(name_);
-    }
-    EnvironmentChange(const EnvironmentChange&) = delete;
-    EnvironmentChange& operator=(const EnvironmentChange&) = delete;
-
-private:
-    const char* name_;
-    QByteArray original_;
-    bool wasSet_;
-};
-
 } // namespace
 
 class MenuTest : public QObject {
@@ -80,7 +56,7 @@ private:
 
     std::unique_ptr<QTemporaryDir> place_;
     std::unique_ptr<QTemporaryDir> data_;
-    std::unique_ptr<EnvironmentChange> dataHome_;
+    std::unique_ptr<ScopedVariable> dataHome_;
 };
 
 void MenuTest::init() {
@@ -88,8 +64,7 @@ void MenuTest::init() {
     data_ = std::make_unique<QTemporaryDir>();
     QVERIFY(place_->isValid() && data_->isValid());
     dataHome_.reset();
-    dataHome_ =
-        std::make_unique<EnvironmentChange>("XDG_DATA_HOME", QFile::encodeName(data_->path()));
+    dataHome_ = std::make_unique<ScopedVariable>("XDG_DATA_HOME", QFile::encodeName(data_->path()));
 }
 
 QByteArray MenuTest::makeRecorder(const QString& folderName) {
@@ -149,7 +124,7 @@ void MenuTest::entryStartsTheProgramOnTheFolder() {
     QCOMPARE(DesktopEntryValue(entry, "TryExec"), QFile::decodeName(program));
 
     const QString record = place_->filePath("record");
-    const EnvironmentChange recordTo("TEBRIX_TEST_RECORD", QFile::encodeName(record));
+    const ScopedVariable recordTo("TEBRIX_TEST_RECORD", QFile::encodeName(record));
     const QString launch = ToolComplaints("gio", {"launch", entry});
     QVERIFY2(launch.isEmpty(), qPrintable(launch));
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(record), 10000);
@@ -228,8 +203,8 @@ void MenuTest::refusesFolder() {
 }
 
 void MenuTest::saysWhatItNeedsWithoutHome() {
-    const EnvironmentChange noData("XDG_DATA_HOME", QByteArray());
-    const EnvironmentChange noHome("HOME", QByteArray());
+    const ScopedVariable noData("XDG_DATA_HOME", QByteArray());
+    const ScopedVariable noHome("HOME", QByteArray());
     const menu::Outcome outcome = menu::addToMenu(makeFolder("games"), "/usr/bin/tebrix");
     QVERIFY(!outcome.done);
     QVERIFY2(outcome.message.contains("HOME"), qPrintable(outcome.message));
