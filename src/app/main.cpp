@@ -37,8 +37,14 @@ bool hasDisplay() {
            qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
 }
 
+void nameApplication() {
+    QCoreApplication::setApplicationName(common::ApplicationTitle());
+    QCoreApplication::setApplicationVersion(common::applicationVersion());
+}
+
 std::unique_ptr<QApplication> startApplication(int& argc, char** argv, int failureStatus) {
     auto app = startOnDesktop(argc, argv, failureStatus);
+    nameApplication();
     QApplication::setWindowIcon(ui::applicationIcon());
     return app;
 }
@@ -97,8 +103,7 @@ int showFolder(int& argc, char** argv, const QByteArray& path) {
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication::setApplicationName(common::ApplicationTitle());
-    QCoreApplication::setApplicationVersion(common::applicationVersion());
+    nameApplication(); // --version says it before any application object exists
     const CommandLine command = parseCommandLine(argc, argv);
     switch (command.action) {
     case CommandLine::Action::Help:
