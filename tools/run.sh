@@ -28,4 +28,7 @@ if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
     echo "are both unset. It is ready in $folder: start $folder/tebrix on a desktop." >&2
     exit 1
 fi
+# exec ends this shell without its exit trap: the folder's probe file goes first.
+remove_temporaries
+trap - EXIT
 exec "$folder/tebrix"

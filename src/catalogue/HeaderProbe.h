@@ -17,8 +17,8 @@ inline constexpr QLatin1StringView kNoColorText("NoCGB");
 inline constexpr QLatin1StringView kSgbText("SGB");
 inline constexpr QLatin1StringView kNoSgbText("GB");
 
-// The three reads below take an image's full path, of any length: one longer than the system
-// takes whole (PATH_MAX) is reached a stretch of folders at a time.
+// The three reads below take an image's path in the folder of images, which is short enough
+// for the system to take whole (see common::usableFolder).
 
 // The title: every byte of the 16-byte field except 0x00 and 0x80, in order. An image that
 // cannot be opened or ends inside the field has an empty title.

@@ -63,6 +63,31 @@ int openFolderStartedFrom() {
     return -1;
 }
 
+// The longest run of whole folder names at the front of rest that the system takes as one
+// path; empty when the first name alone is too long.
+qsizetype stretchLength(QByteArrayView rest) {
+    if (rest.size() < PATH_MAX)
+        return rest.size();
+    const qsizetype slash = rest.first(PATH_MAX).lastIndexOf('/');
+    return slash < 0 ? 0 : slash;
+}
+
+// Changes into a folder whose path may be longer than the system takes whole, a stretch of
+// folders at a time.
+bool changeInto(QByteArrayView folder) {
+    while (!folder.isEmpty()) {
+        const qsizetype length = stretchLength(folder);
+        if (length > 0 && chdir(folder.first(length).toByteArray().constData()) != 0)
+            return false;
+        folder = folder.sliced(length);
+        while (folder.startsWith('/'))
+            folder = folder.sliced(1);
+        if (length == 0 && !folder.isEmpty())
+            return false; // a name longer than any a file system takes
+    }
+    return true;
+}
+
 QString changeIntoFolderStartedFrom() {
     const int folder = openFolderStartedFrom();
     if (folder < 0)
@@ -96,7 +121,7 @@ QString resolveProgramFolder() {
 QString usableFolder(const QByteArray& folder) {
     if (const std::optional<QString> name = usableName(folder))
         return *name;
-    return chdir(folder.constData()) == 0 ? QStringLiteral(".") : QString();
+    return changeInto(folder) ? QStringLiteral(".") : QString();
 }
 
 QString pathInFolder(const QString& folder, const QString& fileName) {

@@ -10,7 +10,8 @@ namespace common {
 // the executable itself, never from the working folder, with links resolved.
 //
 // Where Qt cannot hold the folder's name (not valid UTF-8), or a file path in it could be
-// longer than the system takes whole (PATH_MAX), the process changes into the folder and the
+// longer than the system takes whole (PATH_MAX), the process changes into the folder (a
+// stretch of folders at a time where its own path is that long too) and the
 // result is ".", so that every path built on it still names the right file.
 //
 // Empty when the folder cannot be found: /proc is not mounted, or the executable's path is

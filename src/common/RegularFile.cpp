@@ -1,7 +1,5 @@
 #include "common/RegularFile.h"
 
-#include "common/ReachablePath.h"
-
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
@@ -32,11 +30,7 @@ RegularFile::RegularFile(int folderFd, const char* name, bool knownRegular) {
 }
 
 RegularFile::RegularFile(const QByteArray& path) {
-    const ReachablePath reachable(path);
-    if (reachable.folderFd() == -1)
-        status_ = statusOfError(errno);
-    else
-        open(reachable.folderFd(), reachable.name(), false);
+    open(AT_FDCWD, path.constData(), false);
 }
 
 void RegularFile::open(int folderFd, const char* name, bool knownRegular) {

@@ -22,7 +22,8 @@ public:
     // already saw a regular file, so the look before opening (which keeps devices behind
     // links closed) is skipped.
     RegularFile(int folderFd, const char* name, bool knownRegular = false);
-    // Opens a path of any length (see ReachablePath).
+    // Opens a path. Paths the program forms are short enough to be taken whole: a folder in
+    // which they could be longer is used as "." (see usableFolder).
     explicit RegularFile(const QByteArray& path);
     ~RegularFile();
     RegularFile(const RegularFile&) = delete;

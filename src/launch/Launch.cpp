@@ -4,12 +4,13 @@
 #include "common/FileUrl.h"
 #include "common/ProgramFolder.h"
 #include "launch/LaunchCommand.h"
+#include "launch/ShellWords.h"
 #include "launch/ShortName.h"
+#include "launch/StartedProgram.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QStandardPaths>
 
 namespace launch {
@@ -17,22 +18,32 @@ namespace launch {
 namespace {
 
 struct Program {
-    QString path;    // as the started process will find it
+    QString path;    // as the started process will find it, in its working folder
     QString problem; // the message when there is none
 };
 
+// Where desktops put programs that a PATH outside the desktop session may lack.
+QStringList foldersOffThePath() {
+    return {QStringLiteral("/usr/games"), QStringLiteral("/usr/local/games"),
+            QDir::homePath() + QStringLiteral("/.local/bin")};
+}
+
 // A name is looked up on PATH; a path (with a slash) must be an executable file, relative to
-// the working folder the program starts in. QProcess cannot be relied on to report a program
-// it did not find: it may report a start all the same.
+// the working folder the program starts in.
 Program findProgram(const QString& program, const QString& workingFolder, bool otherCommand) {
     if (!program.contains(QLatin1Char('/'))) {
         const QString found = QStandardPaths::findExecutable(program);
-        return {found, found.isEmpty() ? notOnPathText(program, otherCommand) : QString()};
+        if (!found.isEmpty())
+            return {found, {}};
+        const QString elsewhere = QStandardPaths::findExecutable(program, foldersOffThePath());
+        return {{},
+                notOnPathText(program, otherCommand,
+                              elsewhere.isEmpty() ? QString() : shellQuoted(elsewhere))};
     }
     const QFileInfo file(QDir(workingFolder), program);
     if (!file.isFile() || !file.isExecutable())
         return {{}, notExecutableText(program)};
-    return {file.filePath(), {}};
+    return {program, {}};
 }
 
 QString problemText(CommandProblem problem) {
@@ -49,52 +60,54 @@ QString problemText(CommandProblem problem) {
     return {};
 }
 
+struct Started {
+    StartedProgram* program = nullptr;
+    QString problem; // the message when nothing was started
+};
+
 // Starts the command as a new process, never through a shell, and does not wait for it.
-// Gives the message to show when it cannot be started, or an empty string.
-QString startDetached(const LaunchCommand& command, const LaunchRequest& request) {
+Started start(const LaunchCommand& command, const LaunchRequest& request) {
     const CommandWords split = command.words();
     if (split.problem != CommandProblem::None)
-        return problemText(split.problem);
+        return {nullptr, problemText(split.problem)};
+    const QString& name = split.words.first();
     const bool otherCommand = request.options.AltCmdCheck == settings::kChecked;
-    const Program program = findProgram(split.words.first(), request.programFolder, otherCommand);
+    const Program program = findProgram(name, request.programFolder, otherCommand);
     if (!program.problem.isEmpty())
-        return program.problem;
-    QProcess process;
-    process.setProgram(program.path);
-    process.setArguments(split.words.mid(1));
-    process.setWorkingDirectory(request.programFolder);
-    if (!process.startDetached())
-        return couldNotStartText(split.words.first());
-    return {};
+        return {nullptr, program.problem};
+    StartedProgram* started =
+        StartedProgram::start(program.path, split.words.mid(1), request.programFolder, name);
+    return {started, started ? QString() : couldNotStartText(name)};
 }
 
 } // namespace
 
-void Launch(Qt::MouseButton button, const LaunchRequest& request, settings::OptionStore& store,
-            const ShowMessage& showMessage) {
+StartedProgram* Launch(Qt::MouseButton button, const LaunchRequest& request,
+                       settings::OptionStore& store, const ShowMessage& showMessage) {
     // A failed write is not reported: the game starts all the same, and the options are
     // still on the screen.
     settings::SaveOptions(store, request.options);
     if (request.programFolder.isEmpty()) {
         showMessage(programFolderNotFoundText());
-        return;
+        return nullptr;
     }
     const QString fileName = catalogue::FileNameOf(request.selectedEntry);
     if (fileName.isEmpty()) {
-        showMessage(
-            noGameSelectedText(QFile::decodeName(common::absolutePath(request.programFolder))));
-        return;
+        const QString folder = QFile::decodeName(common::absolutePath(request.programFolder));
+        showMessage(request.listHoldsGames ? noGameSelectedText(folder) : noImagesText(folder));
+        return nullptr;
     }
     const QString imagePath =
         ShortName(common::pathInFolder(request.programFolder, fileName), showMessage);
     const LaunchCommand command = buildLaunchCommand(request.options, imagePath);
     if (button != Qt::LeftButton) {
         showMessage(command.text());
-        return;
+        return nullptr;
     }
-    const QString failure = startDetached(command, request);
-    if (!failure.isEmpty())
-        showMessage(failure);
+    const Started started = start(command, request);
+    if (!started.problem.isEmpty())
+        showMessage(started.problem);
+    return started.program;
 }
 
 } // namespace launch

@@ -7,19 +7,23 @@
 
 namespace launch {
 
+class StartedProgram;
+
 // What a launch reads from the main window at the moment of the press.
 struct LaunchRequest {
     settings::OptionValues options;
-    QString selectedEntry; // empty when nothing is selected
-    QString programFolder; // empty when it could not be found
+    QString selectedEntry;      // empty when nothing is selected
+    QString programFolder;      // empty when it could not be found
+    bool listHoldsGames = true; // false when the folder read gave no images
 };
 
 // The Play operation. Stores the options first, for every button; then builds the command
 // line for the selected game. The left button starts it without waiting, in ProgramFolder as
 // its working folder, without a shell; any other button shows it and starts nothing. With no
 // game selected (or the "No GB roms :)" line) it names the folder that was read and starts
-// nothing; so it does when ProgramFolder could not be found, saying that.
-void Launch(Qt::MouseButton button, const LaunchRequest& request, settings::OptionStore& store,
-            const ShowMessage& showMessage);
+// nothing; so it does when ProgramFolder could not be found, saying that. Gives the started
+// program, which reports its end, or nullptr when nothing was started.
+StartedProgram* Launch(Qt::MouseButton button, const LaunchRequest& request,
+                       settings::OptionStore& store, const ShowMessage& showMessage);
 
 } // namespace launch

@@ -29,7 +29,7 @@ CommandWords LaunchCommand::words() const {
 LaunchCommand buildLaunchCommand(const settings::OptionValues& options, const QString& imagePath) {
     LaunchCommand command;
     command.commandWord = options.AltCmdCheck == settings::kChecked
-                              ? options.AltCmdText + QLatin1Char(' ')
+                              ? shellFormOfCommand(options.AltCmdText) + QLatin1Char(' ')
                               : QString(kEmulatorWord);
     command.imagePath = imagePath;
     if (options.EnableCGBCheck == settings::kChecked)

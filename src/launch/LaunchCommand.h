@@ -21,7 +21,7 @@ struct CommandWords {
 
 // The command line of one launch, in its four pieces.
 struct LaunchCommand {
-    QString commandWord; // "ZAMP " or the other command followed by one space
+    QString commandWord; // "ZAMP " or the other command (shellFormOfCommand) and one space
     QString imagePath;   // the image path in shell form (ShortName), or empty
     QString switches;    // " -cgb", then " -nocrc", each when checked
 

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include <cstring>
+
 namespace launch {
 
 namespace {
@@ -10,6 +12,14 @@ namespace {
 struct Texts {
     Q_DECLARE_TR_FUNCTIONS(Messages)
 };
+
+// "SIGKILL (9)"; a signal without a name (a real-time one) by its number alone.
+QString signalName(int signal) {
+    const char* name = sigabbrev_np(signal);
+    if (name == nullptr)
+        return QString::number(signal);
+    return QStringLiteral("SIG%1 (%2)").arg(QLatin1String(name)).arg(signal);
+}
 
 } // namespace
 
@@ -24,6 +34,14 @@ QString noGameSelectedText(const QString& folder) {
                "that is, the files whose names end in .gb, .cgb or .gbc, in any letter case.\n\n"
                "Select a game in the list, then press Play. To read the folder again, press the "
                "right mouse button in the list, or F5.")
+        .arg(folder);
+}
+
+QString noImagesText(const QString& folder) {
+    return Texts::tr("The folder\n%1\nholds no Game Boy images: files whose names end in .gb, "
+                     ".cgb or .gbc, in any letter case.\n\n"
+                     "Put images there, then press the right mouse button in the list, or F5, "
+                     "to read the folder again.")
         .arg(folder);
 }
 
@@ -60,12 +78,21 @@ QString takesInTheRestText() {
         "quotes, or leave it out.");
 }
 
-QString notOnPathText(const QString& program, bool otherCommand) {
-    const QString wayOut =
-        otherCommand
-            ? Texts::tr("Install it, or correct the command after \"Use other:\".")
-            : Texts::tr("Install ZAMP, or tick \"Use other:\" and type the command of your "
-                        "emulator.");
+QString notOnPathText(const QString& program, bool otherCommand, const QString& foundElsewhere) {
+    QString wayOut;
+    if (!foundElsewhere.isEmpty())
+        wayOut = otherCommand
+                     ? Texts::tr("There is a program of that name at %1: type that path in "
+                                 "place of \"%2\" after \"Use other:\".")
+                           .arg(foundElsewhere, program)
+                     : Texts::tr("There is a program of that name at %1: tick \"Use other:\" "
+                                 "and type that path there.")
+                           .arg(foundElsewhere);
+    else
+        wayOut = otherCommand
+                     ? Texts::tr("Install it, or correct the command after \"Use other:\".")
+                     : Texts::tr("Install ZAMP, or tick \"Use other:\" and type the command of "
+                                 "your emulator.");
     return Texts::tr("Could not start \"%1\": no program of that name is on the PATH.\n\n")
                .arg(program) +
            wayOut;
@@ -79,6 +106,20 @@ QString notExecutableText(const QString& program) {
 
 QString couldNotStartText(const QString& program) {
     return Texts::tr("Could not start \"%1\".").arg(program);
+}
+
+QString earlyFailureText(const QString& program, bool signalled, int status,
+                         const QString& errorOutput) {
+    const QString how =
+        signalled
+            ? Texts::tr("\"%1\" ended at once: it was ended by signal %2.")
+                  .arg(program, signalName(status))
+            : Texts::tr("\"%1\" ended at once, with exit status %2.").arg(program).arg(status);
+    const QString output =
+        errorOutput.isEmpty()
+            ? Texts::tr("It wrote nothing to its error output.")
+            : Texts::tr("The last lines of its error output:\n%1").arg(errorOutput);
+    return how + QLatin1String("\n\n") + output;
 }
 
 } // namespace launch

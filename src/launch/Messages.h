@@ -22,8 +22,12 @@ QString folderNotUsableText(const QString& folder);
 QString emptyCommandText();
 QString openQuoteText();
 QString takesInTheRestText();
-QString notOnPathText(const QString& program, bool otherCommand);
+QString noImagesText(const QString& folder);
+QString notOnPathText(const QString& program, bool otherCommand,
+                      const QString& foundElsewhere = {});
 QString notExecutableText(const QString& program);
 QString couldNotStartText(const QString& program);
+QString earlyFailureText(const QString& program, bool signalled, int status,
+                         const QString& errorOutput);
 
 } // namespace launch

@@ -4,7 +4,6 @@
 #include <QFontDatabase>
 #include <QWidget>
 
-#include <algorithm>
 #include <mutex>
 
 namespace ui {
@@ -57,15 +56,13 @@ QFont courierFont(qreal pointSize) {
     return font;
 }
 
-void fitCaptionsAtOneSize(const QList<QWidget*>& controls) {
-    if (controls.isEmpty())
-        return;
-    QFont font = controls.first()->font();
-    while (!std::all_of(controls.begin(), controls.end(), captionFits) &&
-           font.pointSizeF() - kShrinkStep >= kSmallestPoints) {
-        font.setPointSizeF(font.pointSizeF() - kShrinkStep);
-        for (QWidget* control : controls)
+void fitCaptions(const QList<QWidget*>& controls) {
+    for (QWidget* control : controls) {
+        QFont font = control->font();
+        while (!captionFits(control) && font.pointSizeF() - kShrinkStep >= kSmallestPoints) {
+            font.setPointSizeF(font.pointSizeF() - kShrinkStep);
             control->setFont(font);
+        }
     }
 }
 

@@ -13,10 +13,10 @@ namespace ui {
 QFont tahomaFont(qreal pointSize, bool bold = false);
 QFont courierFont(qreal pointSize);
 
-// Gives the controls one font size, the largest not above their current one at which every
-// caption fits its control, for machines whose stand-in face is wider than the one the
-// layout was drawn for. The controls share one font.
-void fitCaptionsAtOneSize(const QList<QWidget*>& controls);
+// Shrinks the font of each control whose caption does not fit it, to the largest size at
+// which it does, for machines whose stand-in face is wider than the one the layout was drawn
+// for. A caption that fits keeps its size.
+void fitCaptions(const QList<QWidget*>& controls);
 
 inline constexpr qreal kSmallPoints = 7.8;
 inline constexpr qreal kButtonPoints = 10.2;

@@ -29,10 +29,13 @@ void GameListView::mousePressEvent(QMouseEvent* event) {
 
 void GameListView::mouseDoubleClickEvent(QMouseEvent* event) {
     // The second press of a quick double press of another button is still a press.
-    if (event->button() == Qt::LeftButton)
-        QListView::mouseDoubleClickEvent(event);
-    else
+    if (event->button() != Qt::LeftButton) {
         emit mouseDown(event->button());
+        return;
+    }
+    QListView::mouseDoubleClickEvent(event);
+    if (!indexAt(event->position().toPoint()).isValid())
+        emit doubleClickedBelowEntries();
 }
 
 void GameListView::keyPressEvent(QKeyEvent* event) {
@@ -43,6 +46,14 @@ void GameListView::keyPressEvent(QKeyEvent* event) {
     // A held key would start the game once for every repeat.
     if (!event->isAutoRepeat())
         emit returnPressed();
+}
+
+QItemSelectionModel::SelectionFlags GameListView::selectionCommand(const QModelIndex& index,
+                                                                   const QEvent* event) const {
+    const QItemSelectionModel::SelectionFlags command = QListView::selectionCommand(index, event);
+    if (!index.isValid() || command.testFlag(QItemSelectionModel::Deselect))
+        return QItemSelectionModel::NoUpdate;
+    return command;
 }
 
 } // namespace ui

@@ -8,6 +8,9 @@ namespace ui {
 // selects, so a right press (a rescan) or a middle press leaves the selection alone. It also
 // reports a left press on the entry that is already selected, which changes no selection
 // but is a selection all the same, and Return or Enter, which play as a double-click does.
+// As a list box of the original platform, it never loses its selection to a click: a click
+// below the entries or a Ctrl+click on the selected one leaves it, and a double-click below
+// the entries is a double-click all the same.
 class GameListView : public QListView {
     Q_OBJECT
 
@@ -18,11 +21,14 @@ signals:
     void mouseDown(Qt::MouseButton button);
     void selectedEntryPressed();
     void returnPressed();
+    void doubleClickedBelowEntries();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event) const override;
 };
 
 } // namespace ui

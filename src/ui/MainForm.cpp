@@ -5,6 +5,7 @@
 #include "catalogue/HeaderProbe.h"
 #include "common/ProgramFolder.h"
 #include "launch/Launch.h"
+#include "launch/StartedProgram.h"
 #include "ui/AppIcon.h"
 #include "ui/CheckStates.h"
 #include "ui/Fonts.h"
@@ -39,6 +40,12 @@ Control* named(Control* control, const char* objectName, const QFont& font) {
     return control;
 }
 
+// A hover shows the hint; a screen reader reads the same text as the control's description.
+void explain(QWidget* control, const QString& hint) {
+    control->setToolTip(hint);
+    control->setAccessibleDescription(hint);
+}
+
 } // namespace
 
 MainForm::MainForm(const QString& programFolder, QWidget* parent)
@@ -50,7 +57,7 @@ MainForm::MainForm(const FolderView& view, QWidget* parent)
                           Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
       programFolder_(view.imageFolder), guide_(view.guide),
       pendingSelection_(view.selectedFileName), games_(new GameListModel(this)) {
-    readMainFormAsWindow();
+    readClassAs(staticMetaObject, QAccessible::Window);
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(view.folderName.isEmpty()
                        ? tr("vexwerk's Tebrix")
@@ -72,8 +79,7 @@ void MainForm::createControls() {
     List1->setAccessibleName(tr("Games"));
     const QString listHint = tr("Double-click a game, or press Return, to play it.\n"
                                 "Right-click, or press F5, to read the folder again.");
-    List1->setToolTip(listHint);
-    List1->setAccessibleDescription(listHint);
+    explain(List1, listHint);
     Frame2 = named(new QGroupBox(tr("Options"), this), "Frame2", small);
     NoCRCCheck = named(new OptionCheckBox(tr("Disable crc"), Frame2), "NoCRCCheck", small);
     EnableCGBCheck =
@@ -81,9 +87,9 @@ void MainForm::createControls() {
     AutoCGBCheck =
         named(new OptionCheckBox(tr("Use CGB only where applicable"), this), "AutoCGBCheck", small);
     AutoCGBCheck->setEnabled(false);
-    AutoCGBCheck->setToolTip(
-        tr("Not available: Tebrix passes nothing to the emulator for this option.\n"
-           "\"Enable Color GameBoy\" starts every game in Color mode (-cgb)."));
+    explain(AutoCGBCheck,
+            tr("Not available: Tebrix passes nothing to the emulator for this option.\n"
+               "\"Enable Color GameBoy\" starts every game in Color mode (-cgb)."));
     AltCmdCheck = named(new OptionCheckBox(tr("Use other:"), this), "AltCmdCheck", small);
     AltCmdText = named(new QLineEdit(tr("Text1"), this), "AltCmdText", small);
     AltCmdText->setAccessibleName(tr("Other command"));
@@ -92,9 +98,23 @@ void MainForm::createControls() {
     Command1 = named(new QPushButton(tr("?"), this), "Command1", bold);
     Command1->setAccessibleName(tr("About"));
     Command2 = named(new PlayButton(tr("Play"), this), "Command2", bold);
-    Command2->setToolTip(tr("Left button: start the selected game.\n"
-                            "Right or middle button: show the command line without starting it."));
+    explain(Command2, tr("Left button: start the selected game.\n"
+                         "Right or middle button: show the command line without starting it."));
     StatusBar1 = named(new StatusPanels(this), "StatusBar1", small);
+    explainOptions();
+}
+
+void MainForm::explainOptions() {
+    explain(NoCRCCheck, tr("Adds -nocrc to the command line, which turns off the emulator's "
+                           "CRC check."));
+    explain(EnableCGBCheck, tr("Adds -cgb to the command line: the emulator starts the game in "
+                               "Color GameBoy mode."));
+    explain(AltCmdCheck, tr("Starts the command in the box below in place of ZAMP; the "
+                            "image's path and the switches follow it."));
+    explain(AltCmdText, tr("The command that takes ZAMP's place when \"Use other:\" is "
+                           "ticked. It is split into words as a shell splits them; nothing in "
+                           "it is expanded."));
+    explain(Command1, tr("About Tebrix: the version, the home page, e-mail and the guide."));
 }
 
 void MainForm::placeControls() {
@@ -110,7 +130,7 @@ void MainForm::placeControls() {
     placeInTwips(Command1, {2640, 4200, 372, 372});
     placeInTwips(Command2, {3120, 4200, 1932, 372});
     placeInTwips(StatusBar1, {0, 4692, 5172, 252});
-    fitCaptionsAtOneSize({NoCRCCheck, EnableCGBCheck, AutoCGBCheck, AltCmdCheck});
+    fitCaptions({NoCRCCheck, EnableCGBCheck, AutoCGBCheck, AltCmdCheck});
     if (const QScreen* screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());
 }
@@ -122,6 +142,7 @@ void MainForm::connectHandlers() {
     });
     connect(List1, &GameListView::selectedEntryPressed, this, &MainForm::List1_Click);
     connect(List1, &QAbstractItemView::doubleClicked, this, &MainForm::List1_DblClick);
+    connect(List1, &GameListView::doubleClickedBelowEntries, this, &MainForm::List1_DblClick);
     connect(List1, &GameListView::returnPressed, this, &MainForm::List1_DblClick);
     connect(List1, &GameListView::mouseDown, this, &MainForm::List1_MouseDown);
     connect(Command1, &QPushButton::clicked, this, &MainForm::Command1_Click);
@@ -184,8 +205,18 @@ void MainForm::showStoredOptions() {
 
 void MainForm::launchSelected(Qt::MouseButton button) {
     const auto store = settings::openOptionStore();
-    launch::Launch(button, launch::LaunchRequest{currentOptions(), selectedEntry(), programFolder_},
-                   *store, [this](const QString& text) { showMessageBox(this, text); });
+    const launch::LaunchRequest request{currentOptions(), selectedEntry(), programFolder_,
+                                        listHoldsGames()};
+    const launch::StartedProgram* started = launch::Launch(
+        button, request, *store, [this](const QString& text) { showMessageBox(this, text); });
+    if (started)
+        connect(started, &launch::StartedProgram::ended, this, &MainForm::showEarlyFailure);
+}
+
+void MainForm::showEarlyFailure(const launch::ProgramEnd& end) {
+    if (end.isEarlyFailure())
+        showMessageBox(this, launch::earlyFailureText(end.program, end.signalled, end.status,
+                                                      end.errorOutput));
 }
 
 settings::OptionValues MainForm::currentOptions() const {
@@ -204,6 +235,12 @@ void MainForm::showOptions(const settings::OptionValues& values) {
     NoCRCCheck->setCheckState(checkStateFromValue(values.NoCRCCheck));
     AltCmdCheck->setCheckState(checkStateFromValue(values.AltCmdCheck));
     AltCmdText->setText(values.AltCmdText);
+}
+
+bool MainForm::listHoldsGames() const {
+    // The "No GB roms :)" line is the only entry without a file name.
+    return games_->rowCount() > 0 &&
+           !catalogue::FileNameOf(games_->index(0).data().toString()).isEmpty();
 }
 
 // The image named on the command line is selected the first time the list is filled, and

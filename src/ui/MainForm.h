@@ -9,6 +9,10 @@ class QGroupBox;
 class QLineEdit;
 class QPushButton;
 
+namespace launch {
+struct ProgramEnd;
+}
+
 namespace ui {
 
 class GameListModel;
@@ -48,18 +52,21 @@ public slots:
 
 private:
     void createControls();
+    void explainOptions();
     void placeControls();
     void connectHandlers();
 
     void rescanGameList();
     void showStoredOptions();
     void launchSelected(Qt::MouseButton button);
+    void showEarlyFailure(const launch::ProgramEnd& end);
 
     // The one place the option controls meet the option values.
     settings::OptionValues currentOptions() const;
     void showOptions(const settings::OptionValues& values);
 
     QString selectedEntry() const;
+    bool listHoldsGames() const;
     int initialRow();
 
     QString programFolder_;

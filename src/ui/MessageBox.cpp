@@ -1,14 +1,16 @@
 #include "ui/MessageBox.h"
 
 #include "common/Application.h"
+#include "ui/WindowAccessibility.h"
 
-#include <QGridLayout>
+#include <QAccessible>
+#include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QVBoxLayout>
 #include <QtMath>
 
 #include <limits>
@@ -22,41 +24,39 @@ constexpr Qt::TextInteractionFlags kSelectable =
 // The widest a scrolling text gets, in average characters: lines any longer are hard to
 // follow with the eye.
 constexpr int kMostColumns = 100;
+// What Qt's message box wraps a long text at on Linux.
+constexpr int kWidestLabel = 500;
 constexpr int kUnbounded = std::numeric_limits<int>::max() / 2;
 
 // The room a message's text may take on the screen: half its height, and of its width what
-// QMessageBox wraps a long text at (on Linux). The rest is left for the button, the margins
-// and the frame.
+// a message box wraps at. The rest is left for the button, the margins and the frame.
 QSize textRoom(const QScreen& screen) {
     const QSize available = screen.availableGeometry().size();
-    return QSize(qMin(available.width() / 2, 500), available.height() / 2);
+    return QSize(qMin(available.width() / 2, kWidestLabel), available.height() / 2);
 }
 
 QSize wrappedSize(const QFontMetrics& metrics, const QString& text, int width, int flags) {
     return metrics.boundingRect(QRect(0, 0, width, kUnbounded), flags, text).size();
 }
 
-bool fitsAsLabel(const QLabel& label, const QString& text, QSize room) {
-    const QSize needed = wrappedSize(label.fontMetrics(), text, room.width(), Qt::TextWordWrap);
-    return needed.width() <= room.width() && needed.height() <= room.height();
+QLabel* createLabel(const QString& text, QSize room, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setTextInteractionFlags(kSelectable);
+    // Within reach of Tab, not only of a click, so the keyboard alone can select.
+    label->setFocusPolicy(Qt::StrongFocus);
+    label->setFixedWidth(
+        wrappedSize(label->fontMetrics(), text, room.width(), Qt::TextWordWrap).width() + 1);
+    return label;
 }
 
-// Puts a read-only scrolling view of the text where the box's label stands, sized to what
-// the screen has room for. The box keeps the text (for assistive technology, and for
-// whoever reads text()); the hidden label takes no room.
-void showScrolling(QMessageBox& box, QLabel& label, const QString& text, const QScreen& screen) {
-    auto* grid = qobject_cast<QGridLayout*>(box.layout());
-    if (grid == nullptr)
-        return;
-    int row = 0, column = 0, rows = 0, columns = 0;
-    grid->getItemPosition(grid->indexOf(&label), &row, &column, &rows, &columns);
-
-    auto* view = new QPlainTextEdit(&box);
-    view->setObjectName(QStringLiteral("MessageText"));
+// A read-only scrolling view of the text, sized to what the screen has room for.
+QPlainTextEdit* createScrollingView(const QString& text, const QScreen& screen, QWidget* parent) {
+    auto* view = new QPlainTextEdit(parent);
     view->setReadOnly(true);
     view->setTextInteractionFlags(kSelectable);
     view->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    view->setFont(label.font());
     view->setPlainText(text);
 
     const QSize available = screen.availableGeometry().size();
@@ -66,27 +66,50 @@ void showScrolling(QMessageBox& box, QLabel& label, const QString& text, const Q
     const int textHeight =
         wrappedSize(metrics, text, width - frame, Qt::TextWrapAnywhere).height() + frame;
     view->setFixedSize(width, qMin(textHeight, textRoom(screen).height()));
+    return view;
+}
 
-    label.hide();
-    grid->addWidget(view, row, column, rows, columns);
+bool fitsAsLabel(const QFontMetrics& metrics, const QString& text, QSize room) {
+    const QSize needed = wrappedSize(metrics, text, room.width(), Qt::TextWordWrap);
+    return needed.width() <= room.width() && needed.height() <= room.height();
 }
 
 } // namespace
 
-void showMessageBox(QWidget* parent, const QString& text) {
-    QMessageBox box(QMessageBox::NoIcon, common::ApplicationTitle(), text, QMessageBox::Ok, parent);
-    box.setTextFormat(Qt::PlainText);
-    box.setTextInteractionFlags(kSelectable);
+MessageDialog::MessageDialog(QWidget* parent, const QString& text) : QDialog(parent), text_(text) {
+    readClassAs(staticMetaObject, QAccessible::AlertMessage);
+    setObjectName(QStringLiteral("MessageBox"));
+    setWindowTitle(common::ApplicationTitle());
+    setModal(true);
     const QScreen* screen = parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen();
-    // The label is Qt's own, found by the name it has had since Qt 4; without it the box
-    // still shows its text, only not selectable by keyboard.
-    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
-        // Within reach of Tab, not only of a click, so the keyboard alone can select.
-        label->setFocusPolicy(Qt::StrongFocus);
-        if (screen != nullptr && !fitsAsLabel(*label, text, textRoom(*screen)))
-            showScrolling(box, *label, text, *screen);
-    }
-    box.button(QMessageBox::Ok)->setFocus();
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    ok_ = buttons->button(QDialogButtonBox::Ok);
+    ok_->setDefault(true);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addWidget(createTextHolder(*screen));
+    layout->addWidget(buttons);
+    ok_->setFocus();
+}
+
+QWidget* MessageDialog::createTextHolder(const QScreen& screen) {
+    QWidget* holder = fitsAsLabel(fontMetrics(), text_, textRoom(screen))
+                          ? static_cast<QWidget*>(createLabel(text_, textRoom(screen), this))
+                          : createScrollingView(text_, screen, this);
+    holder->setObjectName(QStringLiteral("MessageText"));
+    return holder;
+}
+
+void MessageDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // Screen readers announce a message box when it says it is up, as Qt's own does.
+    QAccessibleEvent alert(this, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
+}
+
+void showMessageBox(QWidget* parent, const QString& text) {
+    MessageDialog box(parent, text);
     box.exec();
 }
 

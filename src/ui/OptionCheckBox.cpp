@@ -1,9 +1,13 @@
 #include "ui/OptionCheckBox.h"
 
+#include "ui/OptionBoxStyle.h"
+
 namespace ui {
 
 OptionCheckBox::OptionCheckBox(const QString& caption, QWidget* parent)
-    : QCheckBox(caption, parent) {}
+    : QCheckBox(caption, parent) {
+    setStyle(optionBoxStyle());
+}
 
 void OptionCheckBox::nextCheckState() {
     const Qt::CheckState next = checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked;

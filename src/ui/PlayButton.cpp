@@ -1,5 +1,7 @@
 #include "ui/PlayButton.h"
 
+#include "ui/PlayButtonAccessibility.h"
+
 #include <QMouseEvent>
 
 namespace ui {
@@ -7,6 +9,12 @@ namespace ui {
 PlayButton::PlayButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {
     setAutoDefault(false);
     setFocusPolicy(Qt::NoFocus);
+    readPlayButtonAsPressable();
+}
+
+void PlayButton::pressByAssistiveTechnology() {
+    QMetaObject::invokeMethod(
+        this, [this] { emit mouseDown(Qt::LeftButton); }, Qt::QueuedConnection);
 }
 
 void PlayButton::mousePressEvent(QMouseEvent* event) {

@@ -14,6 +14,10 @@ class PlayButton : public QPushButton {
 public:
     PlayButton(const QString& caption, QWidget* parent);
 
+    // A screen reader's "press": a left press, reported once the call that asked for it has
+    // returned, so that a message it shows never holds up the screen reader's request.
+    void pressByAssistiveTechnology();
+
 signals:
     void mouseDown(Qt::MouseButton button);
 

@@ -1,8 +1,9 @@
 #include "ui/WindowAccessibility.h"
 
-#include "ui/MainForm.h"
-
 #include <QAccessibleWidget>
+#include <QHash>
+#include <QMetaObject>
+#include <QWidget>
 
 #include <mutex>
 
@@ -10,17 +11,25 @@ namespace ui {
 
 namespace {
 
-QAccessibleInterface* mainFormInterface(const QString& className, QObject* object) {
-    if (className != QLatin1String(MainForm::staticMetaObject.className()))
+// Filled on the window's thread, as the factory is asked there too.
+QHash<QString, QAccessible::Role>& rolesOfClasses() {
+    static QHash<QString, QAccessible::Role> roles;
+    return roles;
+}
+
+QAccessibleInterface* interfaceOf(const QString& className, QObject* object) {
+    const auto role = rolesOfClasses().constFind(className);
+    if (role == rolesOfClasses().constEnd() || !object->isWidgetType())
         return nullptr;
-    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    return new QAccessibleWidget(static_cast<QWidget*>(object), *role);
 }
 
 } // namespace
 
-void readMainFormAsWindow() {
+void readClassAs(const QMetaObject& type, QAccessible::Role role) {
     static std::once_flag installed;
-    std::call_once(installed, [] { QAccessible::installFactory(mainFormInterface); });
+    std::call_once(installed, [] { QAccessible::installFactory(interfaceOf); });
+    rolesOfClasses().insert(QLatin1String(type.className()), role);
 }
 
 } // namespace ui

@@ -1,10 +1,12 @@
 #include "CartridgeImages.h"
 #include "DeepFolder.h"
+#include "SpecialFiles.h"
 #include "catalogue/ConcurrentWork.h"
 #include "catalogue/GameEntry.h"
 #include "catalogue/GameList.h"
 #include "catalogue/GameSort.h"
 #include "catalogue/HeaderProbe.h"
+#include "common/ProgramFolder.h"
 
 #include <QProcess>
 #include <QRandomGenerator>
@@ -18,9 +20,7 @@
 #include <vector>
 
 #include <fcntl.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 using namespace catalogue;
@@ -109,11 +109,11 @@ private:
 // Image names on things that are no images: reading any of them must neither block nor
 // read without end, and none is listed.
 void CatalogueTest::addNamesThatAreNoImages() const {
-    QVERIFY(dir().mkdir("folder.gb"));
-    QCOMPARE(mkfifo(QFile::encodeName(dir().filePath("fifo.gb")).constData(), 0600), 0);
-    QVERIFY(QFile::link("/dev/zero", dir().filePath("zero.gb")));
-    QVERIFY(QFile::link("/dev/urandom", dir().filePath("random.gb")));
-    QVERIFY(QFile::link(dir().filePath("nowhere"), dir().filePath("broken.gb")));
+    makeSpecialFile("folder", dir().filePath("folder.gb"));
+    makeSpecialFile("fifo", dir().filePath("fifo.gb"));
+    makeSpecialFile("link to /dev/zero", dir().filePath("zero.gb"));
+    makeSpecialFile("link to /dev/urandom", dir().filePath("random.gb"));
+    makeSpecialFile("link to " + dir().filePath("nowhere"), dir().filePath("broken.gb"));
 }
 
 void CatalogueTest::headerRules_data() {
@@ -186,7 +186,7 @@ void CatalogueTest::fifoSwappedInAfterListing() {
     // The listing saw a regular file; by the time it is opened a FIFO stands there. The
     // open must not wait for a writer, and the name is no longer an image.
     const QByteArray name = "swapped.gb";
-    QCOMPARE(mkfifo(QFile::encodeName(dir().filePath(name)).constData(), 0600), 0);
+    makeSpecialFile("fifo", dir().filePath(name));
     const int folderFd = open(QFile::encodeName(dir().path()).constData(), O_RDONLY | O_DIRECTORY);
     QVERIFY(folderFd >= 0);
     QCOMPARE(readTitleAt(folderFd, name.constData(), true), std::nullopt);
@@ -284,16 +284,7 @@ void CatalogueTest::badInputsLeaveGoodImagesListed() {
         close(fd);
     }
     addNamesThatAreNoImages();
-    {
-        const int sock = socket(AF_UNIX, SOCK_STREAM, 0);
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        const QByteArray socketPath = QFile::encodeName(dir().filePath("socket.gb"));
-        QVERIFY(socketPath.size() < qsizetype(sizeof address.sun_path));
-        qstrcpy(address.sun_path, socketPath.constData());
-        QCOMPARE(bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-        close(sock);
-    }
+    makeSpecialFile("socket", dir().filePath("socket.gb"));
     {
         // 8 GiB, almost all of it a hole.
         QFile huge(dir().filePath("huge.gb"));
@@ -421,11 +412,15 @@ void CatalogueTest::imageBeyondPathMax() {
     QVERIFY(deep.isValid());
     QVERIFY(deep.writeFile("game.gb",
                            ImageBytes().title("DEEP").at(0x143, 0x80).at(0x146, 0x03).bytes()));
-    const QString path = QString::fromUtf8(deep.path() + "/game.gb");
+    const KeptWorkingFolder kept;
+    const QString folder = common::usableFolder(deep.path());
+    QCOMPARE(folder, ".");
+    QCOMPARE(gameEntries(folder), QStringList{makeGameEntry("DEEP", "game.gb")});
+    const QString path = common::pathInFolder(folder, "game.gb");
     QCOMPARE(ReadTitle(path), "DEEP");
     QCOMPARE(ReadColorFlag(path), "CGB");
     QCOMPARE(ReadSgbFlag(path), "SGB");
-    QCOMPARE(ReadColorFlag(QString::fromUtf8(deep.path() + "/missing.gb")), "NoCGB");
+    QCOMPARE(ReadColorFlag(common::pathInFolder(folder, "missing.gb")), "NoCGB");
 }
 
 void CatalogueTest::programFolderIsTheExecutablesFolder_data() {

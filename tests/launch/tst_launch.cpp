@@ -4,18 +4,22 @@
 #include "StandInEmulator.h"
 #include "catalogue/GameEntry.h"
 #include "common/FileUrl.h"
+#include "common/ProgramFolder.h"
 #include "launch/Launch.h"
 #include "launch/LaunchCommand.h"
 #include "launch/ShellWords.h"
 #include "launch/ShortName.h"
+#include "launch/StartedProgram.h"
 #include "settings/OptionSettings.h"
 
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 using namespace catalogue;
@@ -80,7 +84,10 @@ QString RandomWord(QRandomGenerator& random) {
 // What a shell makes of a line: the arguments it hands the program named first, read by a
 // real sh from the line as it stands, so what a user pastes into a terminal.
 QByteArrayList ShellArguments(const QString& line) {
+    // A line read otherwise could write files: not beside the tests.
+    const QTemporaryDir scratch;
     QProcess shell;
+    shell.setWorkingDirectory(scratch.path());
     shell.start("sh", {"-c", "args() { printf '%s\\0' \"$@\"; }; args " + line});
     if (!shell.waitForFinished(30000))
         return {"sh did not finish"};
@@ -113,6 +120,8 @@ private slots:
     void aShellReadsTheShownLineAlike_data() { AddAwkwardNames(); }
     void aShellReadsTheShownLineAlike();
     void randomWordsSplitBackUnchanged();
+    void shownLineRunsWhatPlayStarts_data();
+    void shownLineRunsWhatPlayStarts();
     void shortName();
     void shortNameOfAPathBeyondPathMax();
 
@@ -122,6 +131,8 @@ private slots:
     void otherButtonsShowTheLineAndStartNothing();
     void noGameSelected_data();
     void noGameSelected();
+    void emptyFolderSaysSo_data();
+    void emptyFolderSaysSo();
     void programFolderNotFound();
     void renamedImageGoesOnWithoutAPath();
     void otherCommandRunsAsTyped_data();
@@ -129,14 +140,22 @@ private slots:
     void relativeProgramIsInTheProgramFolder();
     void startFailuresAreShown_data();
     void startFailuresAreShown();
+    void notOnPathNamesTheProgramOffThePath_data();
+    void notOnPathNamesTheProgramOffThePath();
     void imageBeyondPathMaxStarts();
+    void earlyEnd_data();
+    void earlyEnd();
+    void aProgramThatRunsOnIsNotReported();
+    void earlyFailureText_data();
+    void earlyFailureText();
 
 private:
     QString addImage(const QString& fileName);
-    void launch(Qt::MouseButton button, const OptionValues& options, const QString& entry,
-                const QString& programFolder);
-    void launch(Qt::MouseButton button, const OptionValues& options, const QString& entry) {
-        launch(button, options, entry, folder_->path());
+    StartedProgram* launch(Qt::MouseButton button, const OptionValues& options,
+                           const QString& entry, const QString& programFolder);
+    StartedProgram* launch(Qt::MouseButton button, const OptionValues& options,
+                           const QString& entry) {
+        return launch(button, options, entry, folder_->path());
     }
     QByteArray canonicalFolder() const {
         return QFile::encodeName(QFileInfo(folder_->path()).canonicalFilePath());
@@ -163,11 +182,11 @@ QString LaunchTest::addImage(const QString& fileName) {
     return makeGameEntry("GAME", fileName);
 }
 
-void LaunchTest::launch(Qt::MouseButton button, const OptionValues& options, const QString& entry,
-                        const QString& programFolder) {
+StartedProgram* LaunchTest::launch(Qt::MouseButton button, const OptionValues& options,
+                                   const QString& entry, const QString& programFolder) {
     const auto store = openOptionStore();
-    Launch(button, LaunchRequest{options, entry, programFolder}, *store,
-           [this](const QString& text) { messages_.append(text); });
+    return Launch(button, LaunchRequest{options, entry, programFolder}, *store,
+                  [this](const QString& text) { messages_.append(text); });
 }
 
 void LaunchTest::commandLine_data() {
@@ -188,7 +207,7 @@ void LaunchTest::commandLine_data() {
     QTest::newRow("other command keeps trailing spaces") << Options(0, 1, 1, "run  ") << path << "run   /games/PUZZLE.GB -nocrc" << QStringList{"run", path, "-nocrc"} << none;
     QTest::newRow("shell wrapper") << Options(1, 0, 1, R"(sh -c 'exec ZAMP --scale 2 "$@"' sh)") << path << R"(sh -c 'exec ZAMP --scale 2 "$@"' sh /games/PUZZLE.GB -cgb)" << QStringList{"sh", "-c", R"(exec ZAMP --scale 2 "$@")", "sh", path, "-cgb"} << none;
     QTest::newRow("quotes and escapes") << Options(0, 0, 1, R"(run "a b" 'c d' e\ f "g\"h")") << path << R"(run "a b" 'c d' e\ f "g\"h" /games/PUZZLE.GB)" << QStringList{"run", "a b", "c d", "e f", "g\"h", path} << none;
-    QTest::newRow("nothing expanded") << Options(0, 0, 1, "run $HOME ~ *.gb $(date) `date`") << path << "run $HOME ~ *.gb $(date) `date` /games/PUZZLE.GB" << QStringList{"run", "$HOME", "~", "*.gb", "$(date)", "`date`", path} << none;
+    QTest::newRow("nothing expanded") << Options(0, 0, 1, "run $HOME ~ *.gb $(date) `date`") << path << "run '$HOME' '~' '*.gb' '$(date)' '`date`' /games/PUZZLE.GB" << QStringList{"run", "$HOME", "~", "*.gb", "$(date)", "`date`", path} << none;
     QTest::newRow("a # inside a word") << Options(0, 0, 1, "run a#b") << path << "run a#b /games/PUZZLE.GB" << QStringList{"run", "a#b", path} << none;
     QTest::newRow("other command leaves a double quote open") << Options(0, 0, 1, "run \"open") << path << "run \"open /games/PUZZLE.GB" << QStringList{} << CommandProblem::OpenQuote;
     QTest::newRow("other command leaves a single quote open") << Options(0, 1, 1, "run 'open") << path << "run 'open /games/PUZZLE.GB -nocrc" << QStringList{} << CommandProblem::OpenQuote;
@@ -277,6 +296,42 @@ void LaunchTest::randomWordsSplitBackUnchanged() {
     QCOMPARE(ShellArguments(line.join(' ')), Bytes(batch));
 }
 
+void LaunchTest::shownLineRunsWhatPlayStarts_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    // clang-format off
+    QTest::newRow(";") << "argvlog a;argvlog b" << "argvlog 'a;argvlog' b";
+    QTest::newRow("&") << "run a&b" << "run 'a&b'";
+    QTest::newRow("|") << "run a|b" << "run 'a|b'";
+    QTest::newRow(">") << "run >out.txt" << "run '>out.txt'";
+    QTest::newRow("<") << "run <in.txt" << "run '<in.txt'";
+    QTest::newRow("$") << "run $HOME x" << "run '$HOME' x";
+    QTest::newRow("$ in double quotes") << "run \"$HOME\"" << "run '$HOME'";
+    QTest::newRow("backtick") << "run `date`" << "run '`date`'";
+    QTest::newRow("~") << "run ~" << "run '~'";
+    QTest::newRow("*") << "run *.gb" << "run '*.gb'";
+    QTest::newRow("assignment before the program") << "X=1 run" << "'X=1' run";
+    QTest::newRow("a quoted word beside") << "run 'it'\\''s' $x" << "run 'it'\\''s' '$x'";
+    QTest::newRow("plain words stay as typed") << "run --scale=2 a#b  -x" << "run --scale=2 a#b  -x";
+    QTest::newRow("quotes stay as typed") << "run \"a b\" 'c;d' e\\ f" << "run \"a b\" 'c;d' e\\ f";
+    QTest::newRow("$ in single quotes stays") << R"(sh -c 'exec ZAMP "$@"' sh)" << R"(sh -c 'exec ZAMP "$@"' sh)";
+    // clang-format on
+}
+
+// What a right press shows is what a left press starts: a real sh reads the shown line as
+// the words the program is started with.
+void LaunchTest::shownLineRunsWhatPlayStarts() {
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    const QString path = "/my games/a.gb";
+    const LaunchCommand command = buildLaunchCommand(Options(1, 0, 1, typed), shellQuoted(path));
+    QCOMPARE(command.text(), shown + " '" + path + "' -cgb");
+    const CommandWords split = command.words();
+    QCOMPARE(split.problem, CommandProblem::None);
+    QCOMPARE(split.words, *splitShellWords(typed) + QStringList({path, "-cgb"}));
+    QCOMPARE(ShellArguments(command.text()), Bytes(split.words));
+}
+
 void LaunchTest::shortName() {
     const QDir folder(folder_->path());
     QVERIFY(folder.mkdir("Game Images"));
@@ -296,12 +351,14 @@ void LaunchTest::shortNameOfAPathBeyondPathMax() {
     const DeepFolder deep(folder_->path());
     QVERIFY(deep.isValid());
     QVERIFY(deep.writeFile("game.gb", ImageBytes().bytes()));
-    const QString path = QString::fromUtf8(deep.path() + "/game.gb");
+    const KeptWorkingFolder kept;
+    const QString folder = common::usableFolder(deep.path());
+    const QString path = common::pathInFolder(folder, "game.gb");
     const auto record = [this](const QString& text) { messages_.append(text); };
 
-    QCOMPARE(ShortName(path, record), shellQuoted(path));
+    QCOMPARE(ShortName(path, record), "./game.gb");
     QCOMPARE(messages_, QStringList());
-    QCOMPARE(ShortName(QString::fromUtf8(deep.path() + "/renamed.gb"), record), QString());
+    QCOMPARE(ShortName(common::pathInFolder(folder, "renamed.gb"), record), QString());
     QCOMPARE(messages_, QStringList{shortNameErrorText()});
 }
 
@@ -357,6 +414,24 @@ void LaunchTest::noGameSelected() {
     QCOMPARE(LoadOptions(*openOptionStore()), options);
     QTest::qWait(300);
     QVERIFY(!emulator_->started());
+}
+
+void LaunchTest::emptyFolderSaysSo_data() {
+    QTest::addColumn<QString>("entry");
+    QTest::newRow("after a rescan, an empty list") << QString();
+    QTest::newRow("at start-up, the placeholder") << "No GB roms :)";
+}
+
+void LaunchTest::emptyFolderSaysSo() {
+    QFETCH(QString, entry);
+    const OptionValues options = Options(1, 0);
+    const auto store = openOptionStore();
+    Launch(Qt::LeftButton, LaunchRequest{options, entry, folder_->path(), false}, *store,
+           [this](const QString& text) { messages_.append(text); });
+    QCOMPARE(messages_, QStringList{noImagesText(folder_->path())});
+    QVERIFY(messages_.first().contains('\n' + folder_->path() + "\nholds no Game Boy images"));
+    QVERIFY(messages_.first().contains(".gb, .cgb or .gbc"));
+    QCOMPARE(LoadOptions(*openOptionStore()), options);
 }
 
 void LaunchTest::programFolderNotFound() {
@@ -451,26 +526,125 @@ void LaunchTest::startFailuresAreShown() {
     QVERIFY(!emulator_->started());
 }
 
+void LaunchTest::notOnPathNamesTheProgramOffThePath_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("otherCommand");
+    QTest::newRow("ZAMP") << "ZAMP" << false;
+    QTest::newRow("other command") << "mgba -f" << true;
+}
+
+// Desktops put ~/.local/bin (and /usr/games) on a session's PATH, not on every PATH.
+void LaunchTest::notOnPathNamesTheProgramOffThePath() {
+    QFETCH(QString, command);
+    QFETCH(bool, otherCommand);
+    const QTemporaryDir home(QDir::tempPath() + "/home of x-XXXXXX");
+    const QByteArray originalHome = qgetenv("HOME");
+    const auto giveHomeBack = qScopeGuard([&] { qputenv("HOME", originalHome); });
+    qputenv("HOME", QFile::encodeName(home.path()));
+    const QString program = command.section(' ', 0, 0);
+    const QString installed = home.path() + "/.local/bin/" + program;
+    QVERIFY(QDir().mkpath(QFileInfo(installed).path()));
+    QVERIFY(QFile::copy(emulator_->install(program), installed));
+    emulator_->usePath(emulator_->originalPath());
+
+    launch(Qt::LeftButton, Options(0, 0, otherCommand ? 1 : 0, command), addImage("game.gb"));
+    QCOMPARE(messages_, QStringList{notOnPathText(program, otherCommand, shellQuoted(installed))});
+    QVERIFY2(messages_.first().contains("'" + installed + "'"), qPrintable(messages_.first()));
+    QVERIFY(!emulator_->started());
+}
+
 void LaunchTest::imageBeyondPathMaxStarts() {
-    // As the launcher runs in such a folder: it changed into it, and ProgramFolder is ".".
     const DeepFolder deep(folder_->path());
     QVERIFY(deep.isValid());
     QVERIFY(deep.writeFile("game.gb", ImageBytes().bytes()));
-    const int startFolder = open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    const auto goBack = qScopeGuard([startFolder] {
-        QCOMPARE(fchdir(startFolder), 0);
-        close(startFolder);
-    });
-    QCOMPARE(fchdir(deep.fd()), 0);
+    const KeptWorkingFolder kept;
+    const QString folder = common::usableFolder(deep.path());
     const QString entry = makeGameEntry("GAME", "game.gb");
 
-    launch(Qt::RightButton, Options(1, 0), entry, ".");
-    launch(Qt::LeftButton, Options(1, 0), entry, ".");
+    launch(Qt::RightButton, Options(1, 0), entry, folder);
+    launch(Qt::LeftButton, Options(1, 0), entry, folder);
     QCOMPARE(messages_, QStringList{"ZAMP ./game.gb -cgb"});
     QVERIFY(emulator_->waitForStart());
     QCOMPARE(emulator_->arguments(), QByteArrayList({"./game.gb", "-cgb"}));
     QCOMPARE(emulator_->workingFolder(), common::absolutePath("."));
     QCOMPARE(emulator_->workingFolder(), deep.path());
+}
+
+void LaunchTest::earlyEnd_data() {
+    QTest::addColumn<QByteArray>("script");
+    QTest::addColumn<bool>("signalled");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("errorOutput");
+    QTest::addColumn<bool>("reported");
+    // clang-format off
+    QTest::newRow("rejects a switch") << QByteArray("echo 'usage: ZAMP [options] image' >&2; echo \"ZAMP: invalid option -- 'n'\" >&2; exit 3") << false << 3 << "usage: ZAMP [options] image\nZAMP: invalid option -- 'n'" << true;
+    QTest::newRow("killed by a signal") << QByteArray("echo 'cannot open display' >&2; kill -KILL $$") << true << int(SIGKILL) << "cannot open display" << true;
+    QTest::newRow("fails silently") << QByteArray("exit 1") << false << 1 << "" << true;
+    QTest::newRow("much error output, last lines kept") << QByteArray("i=0; while [ $i -lt 20000 ]; do echo \"line $i\" >&2; i=$((i+1)); done; exit 4") << false << 4 << "line 19992\nline 19993\nline 19994\nline 19995\nline 19996\nline 19997\nline 19998\nline 19999" << true;
+    QTest::newRow("ends well at once") << QByteArray("echo 'a note' >&2; exit 0") << false << 0 << "" << false;
+    // clang-format on
+}
+
+void LaunchTest::earlyEnd() {
+    QFETCH(QByteArray, script);
+    QFETCH(bool, signalled);
+    QFETCH(int, status);
+    QFETCH(QString, errorOutput);
+    QFETCH(bool, reported);
+    emulator_->install("ZAMP", script);
+    StartedProgram* started = launch(Qt::LeftButton, Options(0, 0), addImage("game.gb"));
+    QVERIFY(started);
+    QSignalSpy ended(started, &StartedProgram::ended);
+    QVERIFY(ended.wait(10000));
+    const auto end = ended.first().first().value<ProgramEnd>();
+    QCOMPARE(end.program, "ZAMP");
+    QCOMPARE(end.signalled, signalled);
+    QCOMPARE(end.status, status);
+    QVERIFY(end.early);
+    QCOMPARE(end.isEarlyFailure(), reported);
+    QCOMPARE(end.errorOutput, errorOutput);
+    QCOMPARE(messages_, QStringList());
+}
+
+void LaunchTest::aProgramThatRunsOnIsNotReported() {
+    emulator_->install("ZAMP", "echo $$ > \"$TEBRIX_TEST_RECORD.pid\"; echo 'starting' >&2\n"
+                               "exec sleep 60\n");
+    StartedProgram* started = launch(Qt::LeftButton, Options(0, 0), addImage("game.gb"));
+    QVERIFY(started);
+    QSignalSpy ended(started, &StartedProgram::ended);
+    QVERIFY(emulator_->waitForStart());
+    // Still running when the first seconds are over; ended by a signal after them.
+    QVERIFY(!ended.wait(kEarlyEndMilliseconds + 200));
+    QFile pidFile(emulator_->recordPath() + ".pid");
+    QVERIFY(pidFile.open(QIODevice::ReadOnly));
+    QCOMPARE(::kill(pid_t(pidFile.readAll().trimmed().toInt()), SIGTERM), 0);
+    QVERIFY(ended.wait(10000));
+    const auto end = ended.first().first().value<ProgramEnd>();
+    QVERIFY(end.signalled);
+    QVERIFY(!end.early);
+    QVERIFY(!end.isEarlyFailure());
+}
+
+void LaunchTest::earlyFailureText_data() {
+    QTest::addColumn<bool>("signalled");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("errorOutput");
+    QTest::addColumn<QStringList>("mentions");
+    // clang-format off
+    QTest::newRow("status") << false << 3 << "bad switch" << QStringList{"\"mgba\" ended at once, with exit status 3.", "error output:\nbad switch"};
+    QTest::newRow("signal") << true << int(SIGSEGV) << "" << QStringList{"\"mgba\"", "signal SIGSEGV (11)", "wrote nothing to its error output"};
+    QTest::newRow("signal without a name") << true << SIGRTMIN + 2 << "" << QStringList{QStringLiteral("signal %1.").arg(SIGRTMIN + 2)};
+    // clang-format on
+}
+
+void LaunchTest::earlyFailureText() {
+    QFETCH(bool, signalled);
+    QFETCH(int, status);
+    QFETCH(QString, errorOutput);
+    QFETCH(QStringList, mentions);
+    const QString text = launch::earlyFailureText("mgba", signalled, status, errorOutput);
+    for (const QString& mention : mentions)
+        QVERIFY2(text.contains(mention), qPrintable(text));
 }
 
 QTEST_GUILESS_MAIN(LaunchTest)

@@ -1,5 +1,6 @@
 #include "Deadline.h"
 #include "Isolation.h"
+#include "SpecialFiles.h"
 #include "TmpfsMount.h"
 #include "settings/OptionSettings.h"
 #include "settings/StoreLock.h"
@@ -12,9 +13,7 @@
 #include <QSysInfo>
 #include <QTest>
 
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 #include <utime.h>
 
@@ -101,33 +100,6 @@ void SetAge(const QString& path, int seconds) {
     const time_t then = time(nullptr) - seconds;
     const utimbuf times{then, then};
     QCOMPARE(utime(Path(path).constData(), &times), 0);
-}
-
-// Something at a path that is not a regular file, made the way a test row names it.
-void MakeThing(const QString& kind, const QString& path) {
-    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
-    const QByteArray bytes = Path(path);
-    if (kind == "folder") {
-        QVERIFY(QDir().mkdir(path));
-    } else if (kind == "fifo") {
-        QCOMPARE(mkfifo(bytes.constData(), 0600), 0);
-    } else if (kind == "socket") {
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        QVERIFY(size_t(bytes.size()) < sizeof address.sun_path);
-        std::copy(bytes.begin(), bytes.end(), address.sun_path);
-        const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
-        QCOMPARE(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-        QCOMPARE(listen(listener, 1), 0); // left open: a live socket, as a program would keep
-    } else if (kind.startsWith("link to ")) {
-        QVERIFY(QFile::link(kind.mid(8), path));
-    } else if (kind == "huge file") {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QVERIFY(file.resize(qint64(1) << 32)); // sparse: takes no room
-    } else {
-        QFAIL(qPrintable("no such kind: " + kind));
-    }
 }
 
 // What a path holds, as a test can compare it before and after.
@@ -325,7 +297,7 @@ void SettingsTest::thingsAtTheStorePath_data() {
 void SettingsTest::thingsAtTheStorePath() {
     QFETCH(QString, kind);
     QFETCH(bool, replaced);
-    MakeThing(kind, StoreFile());
+    makeSpecialFile(kind, StoreFile());
     const QByteArray before = Shape(StoreFile());
     const OptionValues values = Values(1, 1, 1, 1, "kept");
 
@@ -441,7 +413,7 @@ void SettingsTest::lockPathsThatCannotBeLocks_data() {
 
 void SettingsTest::lockPathsThatCannotBeLocks() {
     QFETCH(QString, kind);
-    MakeThing(kind, LockFile());
+    makeSpecialFile(kind, LockFile());
     const QByteArray before = Shape(LockFile());
     const OptionValues values = Values(0, 1, 1, 0, "saved");
 

@@ -79,3 +79,19 @@ private:
     QByteArray path_;
     QList<int> folders_;
 };
+
+// Gives the process its working folder back when it goes, after a test that has the program
+// change into a folder.
+class KeptWorkingFolder {
+public:
+    KeptWorkingFolder() : fd_(open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}
+    ~KeptWorkingFolder() {
+        if (fd_ >= 0 && fchdir(fd_) == 0)
+            close(fd_);
+    }
+    KeptWorkingFolder(const KeptWorkingFolder&) = delete;
+    KeptWorkingFolder& operator=(const KeptWorkingFolder&) = delete;
+
+private:
+    int fd_;
+};

@@ -17,8 +17,9 @@ public:
     }
     ~StandInEmulator() { qputenv("PATH", originalPath_); }
 
-    // A further recorder under another name, in the same folder.
-    QString install(const QString& name) {
+    // A further recorder under another name, in the same folder; `thenRun` are shell lines it
+    // runs once it has written its record (to write error output, end, or run on).
+    QString install(const QString& name, const QByteArray& thenRun = {}) {
         const QString path = QDir(bin_.path()).filePath(name);
         QFile script(path);
         if (script.open(QIODevice::WriteOnly)) {
@@ -27,7 +28,8 @@ public:
                          "for arg in \"$@\"; do printf '%s\\0' \"$arg\" >> "
                          "\"$TEBRIX_TEST_RECORD.part\"; done\n"
                          "pwd -P > \"$TEBRIX_TEST_RECORD.folder\"\n"
-                         "mv \"$TEBRIX_TEST_RECORD.part\" \"$TEBRIX_TEST_RECORD\"\n");
+                         "mv \"$TEBRIX_TEST_RECORD.part\" \"$TEBRIX_TEST_RECORD\"\n" +
+                         thenRun);
             script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         }
         return path;
@@ -50,6 +52,7 @@ public:
         return QFile::exists(record_);
     }
     bool started() const { return QFile::exists(record_); }
+    QString recordPath() const { return record_; }
 
     QByteArrayList arguments() const {
         QFile file(record_);

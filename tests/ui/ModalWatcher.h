@@ -1,9 +1,10 @@
 #pragma once
 
+#include "ui/MessageBox.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
-#include <QMessageBox>
 #include <QScreen>
 #include <QStringList>
 #include <QTimer>
@@ -46,10 +47,10 @@ private:
                  {},
                  {},
                  modal->parentWidget()};
-        if (auto* message = qobject_cast<QMessageBox*>(modal)) {
-            QAbstractButton* ok = message->button(QMessageBox::Ok);
+        if (auto* message = qobject_cast<ui::MessageDialog*>(modal)) {
+            QAbstractButton* ok = message->okButton();
             box.text = message->text();
-            box.okOnly = message->standardButtons() == QMessageBox::Ok;
+            box.okOnly = message->findChildren<QAbstractButton*>().size() == 1;
             box.onScreen = ok != nullptr && OnScreen(*message, *ok);
             seen.append(box);
             if (ok != nullptr)

@@ -8,7 +8,7 @@ temporary folder of made-up cartridge images, starts it with Qt's accessibility 
 then reads the windows through the AT-SPI tree and works them with real key presses
 (xdotool): the main window is a frame, each game reads as its title and file name, the SGB
 and CGB panels say what the selected game supports, Return plays, F5 reads the folder
-again, the greyed check box tells why on a hover, the message box of a 40 kB command line
+again, Play's press action plays, each option describes itself, the greyed check box tells why on a hover, the message box of a 40 kB command line
 stays on the screen with its OK button in reach, the About box opens with "Ok" focused,
 Escape closes it, and "Doc" hands the guide to the opener from the program folder. A stand-in ZAMP and a stand-in xdg-open record what
 they were started with.
@@ -272,6 +272,13 @@ def run(tebrix, screenshots, root):
         check(arguments[1:] == [os.path.join(games, "puzzle.gb")],
               "Return started ZAMP on the selected game: %r" % arguments[1:])
 
+        os.remove(started)
+        play = find(window, pyatspi.ROLE_PUSH_BUTTON, "Play")
+        play.queryAction().doAction(0)
+        arguments = wait_for("ZAMP to start from Play's action", lambda: read_lines(started))
+        check(arguments[1:] == [os.path.join(games, "puzzle.gb")],
+              "Play's press action started the selected game: %r" % arguments[1:])
+
         write(os.path.join(games, "beta.gb"), image(b"BETA"))
         session.key("F5")
         wait_for("the new game after F5", lambda: "BETA, beta.gb" in children_names(game_list))
@@ -282,6 +289,14 @@ def run(tebrix, screenshots, root):
               "Play describes its buttons: %r" % (play.description if play else None))
         check(not play.getState().contains(pyatspi.STATE_FOCUSABLE),
               "Play takes no keyboard focus")
+        for role, name in ((pyatspi.ROLE_CHECK_BOX, "Disable crc"),
+                           (pyatspi.ROLE_CHECK_BOX, "Enable Color GameBoy"),
+                           (pyatspi.ROLE_CHECK_BOX, "Use other:"),
+                           (pyatspi.ROLE_TEXT, "Other command"),
+                           (pyatspi.ROLE_PUSH_BUTTON, "About")):
+            control = find(window, role, name)
+            check(control is not None and control.description,
+                  "%s explains itself: %r" % (name, control.description if control else None))
 
         greyed = find(window, pyatspi.ROLE_CHECK_BOX, "Use CGB only where applicable")
         session.hover(centre(greyed))

@@ -22,6 +22,7 @@
 #include <QSettings>
 #include <QStatusBar>
 #include <QStringListModel>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QTextDocument>
 #include <QToolTip>
@@ -121,10 +122,18 @@ private slots:
     void greyedBoxTurnsCheckedThenToggles_data();
     void greyedBoxTurnsCheckedThenToggles();
     void statusPanelsKeepTheirPlaces();
-    void optionCaptionsShareOneSize();
+    void optionCaptionsAtTheirSize();
+    void optionBoxesStayInsideTheirFrame();
     void tahomaStandInIsUsedWhenInstalled();
     void longCommandLineStaysOnScreen();
     void longStoredCommandIsKeptWhole();
+    void earlyFailureIsShown();
+    void playsPressActionActsAsALeftPress();
+    void listKeepsItsSelection_data();
+    void listKeepsItsSelection();
+    void doubleClickBelowTheEntriesPlaysTheSelectedGame();
+    void emptyFolderSaysSo_data();
+    void emptyFolderSaysSo();
 
 private:
     void addGames();
@@ -136,6 +145,7 @@ private:
     QPoint rowCentre(int row) const;
     void pressPlay(Qt::MouseButton button);
     void doublePress(Qt::MouseButton button, QPoint where);
+    void doubleClick(QPoint where);
     QString hoverText(QWidget* widget, QPoint where) const;
     QAccessibleInterface* accessibleEntry(int row) const;
     // A control the test needs. A missing one fails the run here, by name, in every build,
@@ -209,6 +219,13 @@ void TestMainForm::doublePress(Qt::MouseButton button, QPoint where) {
                       button, Qt::NoModifier);
     QApplication::sendEvent(viewport, &press);
     QTest::mouseRelease(viewport, button, {}, where);
+}
+
+// What a user's double-click brings: a click, then a double-click in place of the second
+// press.
+void TestMainForm::doubleClick(QPoint where) {
+    QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, where);
+    QTest::mouseDClick(list()->viewport(), Qt::LeftButton, {}, where);
 }
 
 // The tooltip a user reads after resting the mouse on `where`, as drawn; empty when none
@@ -669,6 +686,12 @@ void TestMainForm::toolTipsExplainTheControls_data() {
         << "List1" << QStringList{"Double-click", "Return", "Right-click", "F5"};
     QTest::newRow("Play") << "Command2" << QStringList{"Left button", "Right or middle button"};
     QTest::newRow("greyed check box") << "AutoCGBCheck" << QStringList{"Not available"};
+    QTest::newRow("Disable crc") << "NoCRCCheck" << QStringList{"-nocrc"};
+    QTest::newRow("Enable Color GameBoy") << "EnableCGBCheck" << QStringList{"-cgb"};
+    QTest::newRow("Use other:") << "AltCmdCheck" << QStringList{"in place of ZAMP"};
+    QTest::newRow("other command")
+        << "AltCmdText" << QStringList{"shell", "nothing in it is expanded"};
+    QTest::newRow("?") << "Command1" << QStringList{"version", "guide"};
 }
 
 void TestMainForm::toolTipsExplainTheControls() {
@@ -683,6 +706,9 @@ void TestMainForm::toolTipsExplainTheControls() {
     const QString shown = hoverText(control, where);
     for (const QString& mention : mentions)
         QVERIFY2(shown.contains(mention), qPrintable(shown));
+    // A screen reader reads the same hint.
+    QCOMPARE(QAccessible::queryAccessibleInterface(control)->text(QAccessible::Description),
+             control->toolTip());
 }
 
 void TestMainForm::flagPanelsSayWhatTheGameSupports() {
@@ -867,16 +893,53 @@ void TestMainForm::statusPanelsKeepTheirPlaces() {
     }
 }
 
-void TestMainForm::optionCaptionsShareOneSize() {
+// At the layout's 7.8 pt where the caption fits its box, as all four do in Tahoma at 100 % and
+// 200 %; a caption that does not is shrunk alone, to the largest size at which it fits.
+void TestMainForm::optionCaptionsAtTheirSize() {
     openForm();
-    QList<qreal> sizes;
+    const bool tahoma = QFontInfo(control<QCheckBox>("NoCRCCheck")->font()).family() == "Tahoma";
+    const bool wholeScale = form_->logicalDpiX() == 96 || form_->logicalDpiX() == 192;
     for (const char* name : {"NoCRCCheck", "EnableCGBCheck", "AutoCGBCheck", "AltCmdCheck"}) {
-        const QCheckBox* box = control<QCheckBox>(name);
+        QCheckBox* box = control<QCheckBox>(name);
+        const qreal points = box->font().pointSizeF();
         QVERIFY2(box->sizeHint().width() <= box->width(), name);
-        sizes.append(box->font().pointSizeF());
+        if (tahoma && wholeScale)
+            QVERIFY2(qFuzzyCompare(points, 7.8),
+                     qPrintable(QStringLiteral("%1 at %2 pt").arg(name).arg(points)));
+        if (qFuzzyCompare(points, 7.8))
+            continue;
+        QFont larger = box->font();
+        larger.setPointSizeF(points + 0.2);
+        box->setFont(larger);
+        QVERIFY2(box->sizeHint().width() > box->width(), name);
     }
-    QCOMPARE(QSet<qreal>(sizes.begin(), sizes.end()).size(), 1);
-    QVERIFY(sizes.first() <= 7.8);
+}
+
+// The check box drawn inside the Options frame, below its top border line: the first row
+// drawn in the frame's right part, where neither its title nor a caption reaches.
+void TestMainForm::optionBoxesStayInsideTheirFrame() {
+    openForm();
+    auto* frame = control<QGroupBox>("Frame2");
+    const QImage image = frame->grab().toImage();
+    const qreal ratio = image.devicePixelRatio();
+    const int column = int((frame->width() - 6) * ratio);
+    const QRgb background = image.pixel(column, 0);
+    int borderRow = 0;
+    while (borderRow < image.height() && image.pixel(column, borderRow) == background)
+        ++borderRow;
+    const qreal border = borderRow / ratio;
+    for (const char* name : {"NoCRCCheck", "EnableCGBCheck"}) {
+        QCheckBox* box = control<QCheckBox>(name);
+        QStyleOptionButton option;
+        option.initFrom(box);
+        const QRect indicator =
+            box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+        QVERIFY2(indicator.top() + box->y() > border,
+                 qPrintable(QStringLiteral("%1: indicator from %2, border at %3")
+                                .arg(name)
+                                .arg(indicator.top() + box->y())
+                                .arg(border)));
+    }
 }
 
 void TestMainForm::tahomaStandInIsUsedWhenInstalled() {
@@ -910,6 +973,107 @@ void TestMainForm::longStoredCommandIsKeptWhole() {
         pressPlay(Qt::RightButton);
     }
     QCOMPARE(LoadOptions(*openOptionStore()).AltCmdText, command);
+}
+
+void TestMainForm::earlyFailureIsShown() {
+    emulator_->install("ZAMP", "echo \"ZAMP: invalid option -- 'n'\" >&2; exit 3");
+    addGames();
+    openForm();
+    const ModalWatcher watcher;
+    pressPlay(Qt::LeftButton);
+    QVERIFY(emulator_->waitForStart());
+    QTRY_COMPARE_WITH_TIMEOUT(watcher.seen.size(), 1, 10000);
+    QCOMPARE(watcher.seen.first().caption, "Tebrix");
+    QVERIFY(watcher.seen.first().okOnly);
+    QCOMPARE(watcher.seen.first().text,
+             earlyFailureText("ZAMP", false, 3, "ZAMP: invalid option -- 'n'"));
+}
+
+void TestMainForm::playsPressActionActsAsALeftPress() {
+    addGames();
+    openForm();
+    control<QCheckBox>("NoCRCCheck")->click();
+    QAccessibleInterface* play =
+        QAccessible::queryAccessibleInterface(control<QPushButton>("Command2"));
+    QCOMPARE(play->role(), QAccessible::Button);
+    QCOMPARE(play->text(QAccessible::Name), "Play");
+    QAccessibleActionInterface* actions = play->actionInterface();
+    QVERIFY(actions);
+    QCOMPARE(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QVERIFY(emulator_->waitForStart());
+    QCOMPARE(emulator_->arguments(),
+             QByteArrayList({QFile::encodeName(folder_->path() + "/alpha.gb"), "-nocrc"}));
+    QCOMPARE(LoadOptions(*openOptionStore()).NoCRCCheck, 1);
+}
+
+void TestMainForm::listKeepsItsSelection_data() {
+    QTest::addColumn<bool>("onTheSelectedEntry");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::newRow("click below the entries") << false << Qt::KeyboardModifiers();
+    QTest::newRow("Ctrl+click below the entries")
+        << false << Qt::KeyboardModifiers(Qt::ControlModifier);
+    QTest::newRow("Ctrl+click on the selected entry")
+        << true << Qt::KeyboardModifiers(Qt::ControlModifier);
+}
+
+void TestMainForm::listKeepsItsSelection() {
+    QFETCH(bool, onTheSelectedEntry);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    addGames();
+    openForm();
+    QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, rowCentre(1));
+    const QPoint below(list()->viewport()->width() / 2, list()->viewport()->height() - 4);
+    QTest::mouseClick(list()->viewport(), Qt::LeftButton, modifiers,
+                      onTheSelectedEntry ? rowCentre(1) : below);
+    QCOMPARE(selectedRow(), 1);
+    QCOMPARE(status(), (Status{"puzzle.gb", true, true}));
+    const ModalWatcher watcher;
+    pressPlay(Qt::RightButton);
+    QCOMPARE(watcher.texts(), QStringList{"ZAMP " + folder_->path() + "/puzzle.gb"});
+}
+
+void TestMainForm::doubleClickBelowTheEntriesPlaysTheSelectedGame() {
+    addGames();
+    openForm();
+    QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, rowCentre(2));
+    doubleClick(QPoint(list()->viewport()->width() / 2, list()->viewport()->height() - 4));
+    QVERIFY(emulator_->waitForStart());
+    QCOMPARE(emulator_->arguments(),
+             QByteArrayList{QFile::encodeName(folder_->path() + "/zulu game.gbc")});
+    QCOMPARE(selectedRow(), 2);
+}
+
+void TestMainForm::emptyFolderSaysSo_data() {
+    QTest::addColumn<bool>("rescanned");
+    QTest::addColumn<QString>("how");
+    QTest::newRow("placeholder, Play") << false << "Play";
+    QTest::newRow("placeholder, Return") << false << "Return";
+    QTest::newRow("placeholder, double-click") << false << "double-click";
+    QTest::newRow("emptied and read again, Play") << true << "Play";
+    QTest::newRow("emptied and read again, double-click") << true << "double-click";
+}
+
+void TestMainForm::emptyFolderSaysSo() {
+    QFETCH(bool, rescanned);
+    QFETCH(QString, how);
+    if (rescanned)
+        addGames();
+    openForm();
+    if (rescanned) {
+        for (const QString& name : QDir(folder_->path()).entryList(QDir::Files))
+            QVERIFY(QFile::remove(QDir(folder_->path()).filePath(name)));
+        QTest::keyClick(list(), Qt::Key_F5);
+        QCOMPARE(entries(), QStringList());
+    }
+    const ModalWatcher watcher;
+    if (how == "Play")
+        pressPlay(Qt::LeftButton);
+    else if (how == "Return")
+        QTest::keyClick(list(), Qt::Key_Return);
+    else
+        doubleClick(rowCentre(0));
+    QCOMPARE(watcher.texts(), QStringList{noImagesText(folder_->path())});
 }
 
 REGISTER_UI_TEST(TestMainForm);

@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QTest>
@@ -29,11 +28,9 @@ struct Reach {
     bool closedByClickOnOk = false;
 };
 
-// The widget that shows the text: the box's label, or the view that scrolls a long text.
-QWidget* TextHolder(QMessageBox& box) {
-    if (auto* view = box.findChild<QPlainTextEdit*>(); view != nullptr && view->isVisible())
-        return view;
-    return box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+// The widget that shows the text: a label, or the view that scrolls a long text.
+QWidget* TextHolder(MessageDialog& box) {
+    return box.findChild<QWidget*>(QStringLiteral("MessageText"));
 }
 
 QString SelectedText(QWidget* holder) {
@@ -55,11 +52,11 @@ void DragOver(QWidget* holder) {
     QTest::mouseRelease(target, Qt::LeftButton, {}, to);
 }
 
-void Inspect(QMessageBox& box, Reach& reach) {
+void Inspect(MessageDialog& box, Reach& reach) {
     const QRect available = box.screen()->availableGeometry();
-    QAbstractButton* ok = box.button(QMessageBox::Ok);
+    QAbstractButton* ok = box.okButton();
     reach.caption = box.windowTitle();
-    reach.okOnly = box.buttons().size() == 1 && ok != nullptr;
+    reach.okOnly = box.findChildren<QAbstractButton*>().size() == 1 && ok != nullptr;
     reach.boxOnScreen = available.contains(box.frameGeometry());
     if (ok == nullptr)
         return;
@@ -91,7 +88,7 @@ void Inspect(QMessageBox& box, Reach& reach) {
 Reach ShowAndReach(const QString& text) {
     Reach reach;
     QTimer::singleShot(0, [&reach] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        auto* box = qobject_cast<MessageDialog*>(QApplication::activeModalWidget());
         if (box == nullptr)
             return;
         Inspect(*box, reach);
@@ -128,6 +125,28 @@ private slots:
         // Copied with Linux's line ends.
         QCOMPARE(reach.copiedByKeyboard, QString(text).replace("\r\n", "\n"));
         QVERIFY(reach.closedByClickOnOk);
+    }
+
+    void keysClose_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("Enter") << int(Qt::Key_Enter);
+        QTest::newRow("Escape") << int(Qt::Key_Escape);
+    }
+
+    void keysClose() {
+        QFETCH(int, key);
+        bool closed = false;
+        QTimer::singleShot(0, [&closed, key] {
+            QWidget* box = QApplication::activeModalWidget();
+            if (box == nullptr || !QTest::qWaitForWindowActive(box))
+                return;
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+            closed = !box->isVisible();
+            box->close();
+        });
+        showMessageBox(nullptr, QStringLiteral("Closed by a key"));
+        QVERIFY(closed);
     }
 };
 

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QStringList>
+
+#include <memory>
+
+class QSocketNotifier;
+
+namespace launch {
+
+// How a started program ended, as the launcher learns it.
+struct ProgramEnd {
+    QString program; // as the command names it
+    bool signalled = false;
+    int status = 0;      // the exit status, or the signal's number when signalled
+    bool early = false;  // within kEarlyEndMilliseconds of the start
+    QString errorOutput; // the last lines it wrote to its error output
+
+    // A failure the user is told about: an end within the first seconds, with a status other
+    // than 0 or by a signal. A program that runs on, or ends later, is left alone.
+    bool isEarlyFailure() const { return early && (signalled || status != 0); }
+};
+
+// "At once": a program that ends within this time of its start has most likely not started
+// the game at all (a switch it rejects, an image it will not run).
+inline constexpr int kEarlyEndMilliseconds = 2000;
+
+// A program the launcher started. It runs in a session of its own and outlives the launcher;
+// its error output goes to an anonymous file (memfd), which never fills and never ends it
+// with SIGPIPE, whether the launcher runs or not. The launcher waits for nothing: a pidfd
+// tells the event loop when the program ends, and the end is reported then, early or not,
+// so no ended program is left a zombie. The object deletes itself after the report.
+class StartedProgram : public QObject {
+    Q_OBJECT
+
+public:
+    // Starts `program` (a path, or a name relative to `workingFolder`) with `arguments` in
+    // `workingFolder`. Gives nullptr when it cannot be started.
+    static StartedProgram* start(const QString& program, const QStringList& arguments,
+                                 const QString& workingFolder, const QString& shownName);
+    ~StartedProgram() override;
+
+signals:
+    void ended(const launch::ProgramEnd& end);
+
+private:
+    StartedProgram(int pidFd, int errorFile, const QString& shownName);
+    void reap();
+
+    int pidFd_;
+    int errorFile_;
+    QString shownName_;
+    QElapsedTimer sinceStart_;
+    QSocketNotifier* notifier_;
+};
+
+} // namespace launch
+
+Q_DECLARE_METATYPE(launch::ProgramEnd)
