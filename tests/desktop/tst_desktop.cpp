@@ -116,7 +116,8 @@ void DesktopTest::checkEntryStartsTheProgramOn(const QString& entry, const QStri
     QVERIFY2(launch.isEmpty(), qPrintable(launch));
     const StartedCopy started(installer_->program());
     QVERIFY2(started.found(), "no process runs the installed program");
-    QCOMPARE(started.arguments(), QByteArrayList{QFile::encodeName(folder)});
+    // Found the moment it runs the program, a process may not have its arguments in place yet.
+    QTRY_COMPARE_WITH_TIMEOUT(started.arguments(), QByteArrayList{QFile::encodeName(folder)}, 5000);
 }
 
 void DesktopTest::shippedFilesAreValid_data() {
