@@ -2,6 +2,7 @@
 
 #include "settings/OptionSettings.h"
 
+#include <QUrl>
 #include <QWidget>
 
 class QGroupBox;
@@ -26,7 +27,17 @@ class MainForm : public QWidget {
     Q_OBJECT
 
 public:
+    // What a window opened on a folder named on the command line shows.
+    struct FolderView {
+        QString imageFolder;      // listed, and where games start
+        QUrl guide;               // what Doc opens: the program's own guide
+        QString selectedFileName; // the image to select once the list is filled; may be empty
+        QString folderName;       // added to the caption, to tell windows apart
+    };
+
+    // The program's folder is the folder of images and holds the guide.
     explicit MainForm(const QString& programFolder, QWidget* parent = nullptr);
+    explicit MainForm(const FolderView& view, QWidget* parent = nullptr);
 
     // The list's only line when the folder holds no images at start-up.
     static QString placeholderText();
@@ -56,8 +67,11 @@ private:
 
     QString selectedEntry() const;
     bool listHoldsGames() const;
+    int initialRow();
 
     QString programFolder_;
+    QUrl guide_;
+    QString pendingSelection_;
     GameListModel* games_;
     QGroupBox* Frame1;              // the "Games" frame around the list
     GameListView* List1;            // the game list
