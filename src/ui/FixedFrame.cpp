@@ -70,8 +70,9 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Show && !event->spontaneous()) {
-            auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-            if (x11)
+            // Other platforms answer too, with no connection.
+            const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+            if (x11 && x11->connection())
                 removeResizing(x11->connection(),
                                xcb_window_t(static_cast<QWidget*>(watched)->winId()));
         }

@@ -8,7 +8,8 @@ temporary folder of made-up cartridge images, starts it with Qt's accessibility 
 then reads the windows through the AT-SPI tree and works them with real key presses
 (xdotool): the main window is a frame, each game reads as its title and file name, the SGB
 and CGB panels say what the selected game supports, Return plays, F5 reads the folder
-again, Play's press action plays, each option describes itself, the greyed check box tells why on a hover, the message box of a 40 kB command line
+again, an entry without a title reads as its file name alone, Play's
+press action plays, each option describes itself, the greyed check box tells why on a hover, the message box of a 40 kB command line
 stays on the screen with its OK button in reach, the About box opens with "Ok" focused,
 Escape closes it, and "Doc" hands the guide to the opener from the program folder. A stand-in ZAMP and a stand-in xdg-open record what
 they were started with.
@@ -280,9 +281,12 @@ def run(tebrix, screenshots, root):
               "Play's press action started the selected game: %r" % arguments[1:])
 
         write(os.path.join(games, "beta.gb"), image(b"BETA"))
+        write(os.path.join(games, "blank.gb"), image(b""))
         session.key("F5")
         wait_for("the new game after F5", lambda: "BETA, beta.gb" in children_names(game_list))
         check(True, "F5 read the folder again: %r" % children_names(game_list))
+        check(children_names(game_list)[0] == "blank.gb",
+              "an entry without a title reads as its file name, once")
 
         play = find(window, pyatspi.ROLE_PUSH_BUTTON, "Play")
         check(play is not None and "Right or middle button" in play.description,

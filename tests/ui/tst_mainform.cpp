@@ -607,7 +607,9 @@ void TestMainForm::entriesTellTheirFileNames_data() {
     QTest::newRow("title") << QByteArray("PUZZLE") << "puzzle.gb"
                            << "PUZZLE, puzzle.gb";
     QTest::newRow("no title") << QByteArray() << "blank.gb"
-                              << "[blank.gb], blank.gb";
+                              << "blank.gb";
+    QTest::newRow("no title, name cut")
+        << QByteArray() << QString(50, 'n') + ".gb" << QString(50, 'n') + ".gb";
     QTest::newRow("markup") << QByteArray("BOLD") << "<b>x.gb"
                             << "BOLD, <b>x.gb";
     QTest::newRow("spaces and &") << QByteArray("AMP") << "  a &amp; b  .gb"
