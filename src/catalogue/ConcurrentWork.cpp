@@ -15,6 +15,16 @@ namespace {
 // costs nothing next to the reads in it.
 constexpr std::size_t kRangesPerThread = 8;
 constexpr std::size_t kLongestRange = 64;
+// Reads that keep the thread waiting more than this share of their time are waiting on a
+// device or a network.
+constexpr double kWaitingShareOfSlowStorage = 0.5;
+// On a USB stick, an SD card, a network share or a cold disk each open and read waits, and
+// those waits overlap: the reads are spread over many threads, far more than there are
+// cores, so that many requests are in flight at once. Reads the page cache answers only
+// keep a core busy, and one thread per core does them fastest.
+constexpr std::size_t kReadThreadsForSlowStorage = 32;
+// Below this many images per thread, starting a thread costs more than it saves.
+constexpr std::size_t kLeastImagesPerThread = 16;
 
 double threadCpuSeconds() {
     timespec now{};
@@ -48,6 +58,13 @@ void runOnThreads(int threads, const std::function<void()>& body) {
     }
     body();
     // Each helper is joined as the vector goes.
+}
+
+int readThreadsFor(std::size_t images, double waitingShare) {
+    const std::size_t wanted = waitingShare > kWaitingShareOfSlowStorage
+                                   ? kReadThreadsForSlowStorage
+                                   : std::max(1U, std::thread::hardware_concurrency());
+    return int(std::clamp<std::size_t>(images / kLeastImagesPerThread, 1, wanted));
 }
 
 double waitingShareOf(const std::function<void()>& step) {

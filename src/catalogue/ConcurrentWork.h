@@ -32,6 +32,11 @@ private:
 // take work until none is left, so the calling thread alone still finishes it.
 void runOnThreads(int threads, const std::function<void()>& body);
 
+// How many threads to read `images` files on, given the waiting share (see waitingShareOf) of
+// the first reads: one per core where reads keep a core busy, many more where they wait on
+// a device or a network; never so many that a thread has little to do.
+int readThreadsFor(std::size_t images, double waitingShare);
+
 // The share of a step's wall-clock time that the calling thread spent waiting instead of
 // running: near 0 for work the processor does, near 1 for reads a device or a network
 // answers.

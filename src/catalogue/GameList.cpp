@@ -16,7 +16,6 @@
 #include <fcntl.h>
 #include <optional>
 #include <string_view>
-#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -122,24 +121,6 @@ ImageNames listImageNames(FolderReader& reader) {
 // The first few images are read on the calling thread alone, timed: they tell how the
 // storage answers before any thread is started.
 constexpr std::size_t kSampledImages = 8;
-// Reads that keep the thread waiting more than this share of their time are waiting on a
-// device or a network.
-constexpr double kWaitingShareOfSlowStorage = 0.5;
-// On a USB stick, an SD card, a network share or a cold disk each open and read waits, and
-// those waits overlap: the reads are spread over many threads, far more than there are
-// cores, so that many requests are in flight at once. Reads the page cache answers only
-// keep a core busy, and one thread per core does them fastest.
-constexpr std::size_t kReadThreadsForSlowStorage = 32;
-// Below this many images per thread, starting a thread costs more than it saves.
-constexpr std::size_t kLeastImagesPerThread = 16;
-
-int readThreadsFor(std::size_t images, double waitingShare) {
-    const std::size_t wanted = waitingShare > kWaitingShareOfSlowStorage
-                                   ? kReadThreadsForSlowStorage
-                                   : std::max(1U, std::thread::hardware_concurrency());
-    return int(std::clamp<std::size_t>(images / kLeastImagesPerThread, 1, wanted));
-}
-
 // The entry of one listed name; a null string when it is no image after all or its name is
 // not valid UTF-8.
 QString entryOf(int folderFd, const ImageNames& names, std::size_t i, NameDecoder& decoder) {

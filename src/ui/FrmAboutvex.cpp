@@ -41,7 +41,10 @@ void dress(QWidget* control, const char* name, const TwipsRect& place, const QFo
 } // namespace
 
 FrmAboutvex::FrmAboutvex(const QString& programFolder, QWidget* owner)
-    : QDialog(owner, kWindowFlags), programFolder_(programFolder) {
+    : FrmAboutvex(programFolder, guideInFolder(programFolder), owner) {}
+
+FrmAboutvex::FrmAboutvex(const QString& workingFolder, const QUrl& guide, QWidget* owner)
+    : QDialog(owner, kWindowFlags), programFolder_(workingFolder), guide_(guide) {
     setWindowTitle(tr("About..."));
     setWindowIcon(applicationIcon());
     setModal(true);
@@ -100,16 +103,19 @@ void FrmAboutvex::Command1_Click() {
     close();
 }
 
+QUrl FrmAboutvex::guideInFolder(const QString& folder) {
+    return common::localFileUrl(
+        common::pathInFolder(folder, common::ApplicationTitle() + QStringLiteral(".txt")));
+}
+
 void FrmAboutvex::Command2_Click() {
-    const QUrl guide = common::localFileUrl(
-        common::pathInFolder(programFolder_, common::ApplicationTitle() + QStringLiteral(".txt")));
-    if (guide.isEmpty()) {
+    if (guide_.isEmpty()) {
         showMessageBox(
             this, tr("The user guide cannot be opened: Tebrix cannot name the folder it is in."));
         close();
         return;
     }
-    openAndClose(guide);
+    openAndClose(guide_);
 }
 
 void FrmAboutvex::Command3_Click() {

@@ -2,11 +2,11 @@
 
 #include <QDialog>
 #include <QString>
+#include <QUrl>
 
 class QFont;
 class QLabel;
 class QPushButton;
-class QUrl;
 
 namespace ui {
 
@@ -18,14 +18,21 @@ class FrmAboutvex : public QDialog {
     Q_OBJECT
 
 public:
+    // The guide is the one in the program folder.
     FrmAboutvex(const QString& programFolder, QWidget* owner);
+    // Openings run in WORKINGFOLDER; Doc opens GUIDE.
+    FrmAboutvex(const QString& workingFolder, const QUrl& guide, QWidget* owner);
+
+    // The guide in a folder: the text file named after the application. Empty where the
+    // folder cannot be named.
+    static QUrl guideInFolder(const QString& folder);
 
 public slots:
     void Form_Load();
-    void Command1_Click();
-    void Command2_Click();
-    void Command3_Click();
-    void Command4_Click();
+    void Command1_Click(); // "Ok"
+    void Command2_Click(); // "Doc", the user guide
+    void Command3_Click(); // the maker's home page
+    void Command4_Click(); // "Send e-mail"
 
 private:
     void addPictureButton();
@@ -35,6 +42,7 @@ private:
     void openAndClose(const QUrl& url);
 
     QString programFolder_;
+    QUrl guide_;
     QLabel* versionLine_ = nullptr;
 };
 

@@ -28,6 +28,7 @@
 #include <QShortcut>
 
 #include <limits>
+#include <utility>
 
 namespace ui {
 
@@ -49,12 +50,19 @@ void explain(QWidget* control, const QString& hint) {
 } // namespace
 
 MainForm::MainForm(const QString& programFolder, QWidget* parent)
+    : MainForm(FolderView{programFolder, FrmAboutvex::guideInFolder(programFolder), {}, {}},
+               parent) {}
+
+MainForm::MainForm(const FolderView& view, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
-      programFolder_(programFolder), games_(new GameListModel(this)) {
+      programFolder_(view.imageFolder), guide_(view.guide),
+      pendingSelection_(view.selectedFileName), games_(new GameListModel(this)) {
     readClassAs(staticMetaObject, QAccessible::Window);
     setObjectName(QStringLiteral("MainForm"));
-    setWindowTitle(tr("vexwerk's Tebrix"));
+    setWindowTitle(view.folderName.isEmpty()
+                       ? tr("vexwerk's Tebrix")
+                       : tr("vexwerk's Tebrix") + QStringLiteral(" — ") + view.folderName);
     setWindowIcon(applicationIcon());
     createControls();
     placeControls();
@@ -152,9 +160,11 @@ QString MainForm::placeholderText() {
 
 void MainForm::Form_Load() {
     rescanGameList();
-    if (games_->rowCount() > 0)
-        List1->setCurrentIndex(games_->index(0));
-    else
+    if (games_->rowCount() > 0) {
+        const QModelIndex first = games_->index(initialRow());
+        List1->setCurrentIndex(first);
+        List1->scrollTo(first);
+    } else
         games_->setStringList({placeholderText()});
     showStoredOptions();
     List1->setFocus();
@@ -177,7 +187,7 @@ void MainForm::List1_MouseDown(Qt::MouseButton button) {
 }
 
 void MainForm::Command1_Click() {
-    FrmAboutvex about(programFolder_, this);
+    FrmAboutvex about(programFolder_, guide_, this);
     about.exec();
 }
 
@@ -233,6 +243,18 @@ bool MainForm::listHoldsGames() const {
     // The "No GB roms :)" line is the only entry without a file name.
     return games_->rowCount() > 0 &&
            !catalogue::FileNameOf(games_->index(0).data().toString()).isEmpty();
+}
+
+// The image named on the command line is selected the first time the list is filled, and
+// only then: a rescan later leaves no selection, as it always does.
+int MainForm::initialRow() {
+    const QString wanted = std::exchange(pendingSelection_, QString());
+    if (wanted.isEmpty())
+        return 0;
+    for (int row = 0; row < games_->rowCount(); ++row)
+        if (catalogue::FileNameOf(games_->index(row).data().toString()) == wanted)
+            return row;
+    return 0;
 }
 
 QString MainForm::selectedEntry() const {

@@ -2,6 +2,7 @@
 
 #include "settings/OptionSettings.h"
 
+#include <QUrl>
 #include <QWidget>
 
 class QGroupBox;
@@ -26,7 +27,17 @@ class MainForm : public QWidget {
     Q_OBJECT
 
 public:
+    // What a window opened on a folder named on the command line shows.
+    struct FolderView {
+        QString imageFolder;      // listed, and where games start
+        QUrl guide;               // what Doc opens: the program's own guide
+        QString selectedFileName; // the image to select once the list is filled; may be empty
+        QString folderName;       // added to the caption, to tell windows apart
+    };
+
+    // The program's folder is the folder of images and holds the guide.
     explicit MainForm(const QString& programFolder, QWidget* parent = nullptr);
+    explicit MainForm(const FolderView& view, QWidget* parent = nullptr);
 
     // The list's only line when the folder holds no images at start-up.
     static QString placeholderText();
@@ -36,8 +47,8 @@ public slots:
     void List1_Click();
     void List1_DblClick();
     void List1_MouseDown(Qt::MouseButton button);
-    void Command1_Click();
-    void Command2_MouseDown(Qt::MouseButton button);
+    void Command1_Click();                           // "?": the About box
+    void Command2_MouseDown(Qt::MouseButton button); // "Play"
 
 private:
     void createControls();
@@ -56,20 +67,23 @@ private:
 
     QString selectedEntry() const;
     bool listHoldsGames() const;
+    int initialRow();
 
     QString programFolder_;
+    QUrl guide_;
+    QString pendingSelection_;
     GameListModel* games_;
-    QGroupBox* Frame1;
-    GameListView* List1;
-    QGroupBox* Frame2;
-    OptionCheckBox* NoCRCCheck;
-    OptionCheckBox* EnableCGBCheck;
-    OptionCheckBox* AutoCGBCheck;
-    OptionCheckBox* AltCmdCheck;
-    QLineEdit* AltCmdText;
-    QPushButton* Command1;
-    PlayButton* Command2;
-    StatusPanels* StatusBar1;
+    QGroupBox* Frame1;              // the "Games" frame around the list
+    GameListView* List1;            // the game list
+    QGroupBox* Frame2;              // the "Options" frame
+    OptionCheckBox* NoCRCCheck;     // "Disable crc"
+    OptionCheckBox* EnableCGBCheck; // "Enable Color GameBoy"
+    OptionCheckBox* AutoCGBCheck;   // "Use CGB only where applicable", always greyed
+    OptionCheckBox* AltCmdCheck;    // "Use other:"
+    QLineEdit* AltCmdText;          // the other command
+    QPushButton* Command1;          // "?", the About box
+    PlayButton* Command2;           // "Play"
+    StatusPanels* StatusBar1;       // file name, SGB and CGB panels
 };
 
 } // namespace ui

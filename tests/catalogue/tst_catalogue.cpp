@@ -1,5 +1,6 @@
 #include "CartridgeImages.h"
 #include "DeepFolder.h"
+#include "SpecialFiles.h"
 #include "catalogue/ConcurrentWork.h"
 #include "catalogue/GameEntry.h"
 #include "catalogue/GameList.h"
@@ -19,9 +20,7 @@
 #include <vector>
 
 #include <fcntl.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 using namespace catalogue;
@@ -112,11 +111,11 @@ private:
 // Image names on things that are no images: reading any of them must neither block nor
 // read without end, and none is listed.
 void CatalogueTest::addNamesThatAreNoImages() const {
-    QVERIFY(dir().mkdir("folder.gb"));
-    QCOMPARE(mkfifo(QFile::encodeName(dir().filePath("fifo.gb")).constData(), 0600), 0);
-    QVERIFY(QFile::link("/dev/zero", dir().filePath("zero.gb")));
-    QVERIFY(QFile::link("/dev/urandom", dir().filePath("random.gb")));
-    QVERIFY(QFile::link(dir().filePath("nowhere"), dir().filePath("broken.gb")));
+    makeSpecialFile("folder", dir().filePath("folder.gb"));
+    makeSpecialFile("fifo", dir().filePath("fifo.gb"));
+    makeSpecialFile("link to /dev/zero", dir().filePath("zero.gb"));
+    makeSpecialFile("link to /dev/urandom", dir().filePath("random.gb"));
+    makeSpecialFile("link to " + dir().filePath("nowhere"), dir().filePath("broken.gb"));
 }
 
 void CatalogueTest::headerRules_data() {
@@ -189,7 +188,7 @@ void CatalogueTest::fifoSwappedInAfterListing() {
     // The listing saw a regular file; by the time it is opened a FIFO stands there. The
     // open must not wait for a writer, and the name is no longer an image.
     const QByteArray name = "swapped.gb";
-    QCOMPARE(mkfifo(QFile::encodeName(dir().filePath(name)).constData(), 0600), 0);
+    makeSpecialFile("fifo", dir().filePath(name));
     const int folderFd = open(QFile::encodeName(dir().path()).constData(), O_RDONLY | O_DIRECTORY);
     QVERIFY(folderFd >= 0);
     QCOMPARE(readTitleAt(folderFd, name.constData(), true), std::nullopt);
@@ -309,16 +308,7 @@ void CatalogueTest::badInputsLeaveGoodImagesListed() {
         close(fd);
     }
     addNamesThatAreNoImages();
-    {
-        const int sock = socket(AF_UNIX, SOCK_STREAM, 0);
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        const QByteArray socketPath = QFile::encodeName(dir().filePath("socket.gb"));
-        QVERIFY(socketPath.size() < qsizetype(sizeof address.sun_path));
-        qstrcpy(address.sun_path, socketPath.constData());
-        QCOMPARE(bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-        close(sock);
-    }
+    makeSpecialFile("socket", dir().filePath("socket.gb"));
     {
         // 8 GiB, almost all of it a hole.
         QFile huge(dir().filePath("huge.gb"));

@@ -46,3 +46,15 @@ StartedCopy::~StartedCopy() {
 QString StartedCopy::workingFolder() const {
     return QFile::decodeName(LinkTarget("/proc/" + QByteArray::number(pid_) + "/cwd"));
 }
+
+QByteArrayList StartedCopy::arguments() const {
+    QFile cmdline("/proc/" + QString::number(pid_) + "/cmdline");
+    if (!cmdline.open(QIODevice::ReadOnly))
+        return {};
+    QByteArrayList words = cmdline.readAll().split('\0');
+    if (!words.isEmpty())
+        words.removeLast(); // after the last NUL
+    if (!words.isEmpty())
+        words.removeFirst();
+    return words;
+}

@@ -13,7 +13,7 @@ using namespace catalogue;
 
 namespace {
 
-int RunSampleImages(const QStringList& arguments) {
+int runSampleImages(const QStringList& arguments) {
     QProcess process;
     process.start(QStringLiteral(SAMPLE_IMAGES_EXE), arguments);
     if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit)
@@ -43,7 +43,7 @@ private:
 void SampleImagesTest::init() {
     folder_ = std::make_unique<QTemporaryDir>();
     QVERIFY(folder_->isValid());
-    QCOMPARE(RunSampleImages({folder()}), 0);
+    QCOMPARE(runSampleImages({folder()}), 0);
 }
 
 void SampleImagesTest::listedByTitleInOrder() {
@@ -92,13 +92,13 @@ void SampleImagesTest::headerFlags() {
 
 void SampleImagesTest::rewritingGivesTheSameImages() {
     const QStringList before = gameEntries(folder());
-    QCOMPARE(RunSampleImages({folder()}), 0);
+    QCOMPARE(runSampleImages({folder()}), 0);
     QCOMPARE(gameEntries(folder()), before);
 }
 
 void SampleImagesTest::needsExactlyOneFolder() {
-    QCOMPARE(RunSampleImages({}), 2);
-    QCOMPARE(RunSampleImages({folder(), folder()}), 2);
+    QCOMPARE(runSampleImages({}), 2);
+    QCOMPARE(runSampleImages({folder(), folder()}), 2);
 }
 
 QTEST_GUILESS_MAIN(SampleImagesTest)

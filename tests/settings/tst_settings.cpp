@@ -1,5 +1,6 @@
 #include "Deadline.h"
 #include "Isolation.h"
+#include "SpecialFiles.h"
 #include "TmpfsMount.h"
 #include "settings/OptionSettings.h"
 #include "settings/StoreLock.h"
@@ -12,9 +13,7 @@
 #include <QSysInfo>
 #include <QTest>
 
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 #include <utime.h>
 
@@ -22,49 +21,49 @@ using namespace settings;
 
 namespace {
 
-QString StoreFile() {
+QString storeFile() {
     return openOptionStore()->fileName();
 }
 
-QString LockFile() {
-    return StoreFile() + ".lock";
+QString lockFile() {
+    return storeFile() + ".lock";
 }
 
-QByteArray Path(const QString& path) {
+QByteArray encodedPath(const QString& path) {
     return QFile::encodeName(path);
 }
 
-void MakeStoreFolder() {
-    QVERIFY(QDir().mkpath(QFileInfo(StoreFile()).path()));
+void makeStoreFolder() {
+    QVERIFY(QDir().mkpath(QFileInfo(storeFile()).path()));
 }
 
-void WriteFile(const QString& path, const QByteArray& content) {
+void writeFile(const QString& path, const QByteArray& content) {
     QVERIFY(QDir().mkpath(QFileInfo(path).path()));
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QCOMPARE(file.write(content), content.size());
 }
 
-QByteArray ReadFile(const QString& path) {
+QByteArray readFile(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-OptionValues Loaded() {
+OptionValues loadedOptions() {
     return LoadOptions(*openOptionStore());
 }
 
-bool Saved(const OptionValues& values) {
+bool savedOptions(const OptionValues& values) {
     return SaveOptions(*openOptionStore(), values);
 }
 
-OptionValues Values(int autoCgb, int cgb, int noCrc, int altCmd, const QString& text) {
+OptionValues optionValues(int autoCgb, int cgb, int noCrc, int altCmd, const QString& text) {
     return OptionValues{autoCgb, cgb, noCrc, altCmd, text};
 }
 
 // Texts that put QSettings' escaping to work: quotes, spaces at the ends, separators it
 // quotes, escapes, control characters, a leading @, and characters beyond ASCII.
-QString AwkwardText(int length) {
+QString awkwardText(int length) {
     const QString pieces[] = {"a",  " ",    "\"", "\\",   ",",  ";", "=", "#",     "[x]",
                               "\t", "\x01", "é",  "Грин", "緑", "😀", "%", "$HOME", "'"};
     QRandomGenerator random(20261214);
@@ -76,19 +75,19 @@ QString AwkwardText(int length) {
 
 // A lock as QLockFile writes it, by a program of this test's name: QLockFile takes a lock whose
 // process id now belongs to a program of another name for stale.
-QByteArray QtLockContent(const QByteArray& pid, const QByteArray& host, const QByteArray& machine,
+QByteArray qtLockContent(const QByteArray& pid, const QByteArray& host, const QByteArray& machine,
                          const QByteArray& boot) {
     const QByteArray program =
         QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8();
     return pid + '\n' + program + '\n' + host + '\n' + machine + '\n' + boot + '\n';
 }
 
-QByteArray OurHost() {
+QByteArray ourHost() {
     return QSysInfo::machineHostName().toUtf8();
 }
 
 // The id of a process that has ended.
-QByteArray EndedPid() {
+QByteArray endedPid() {
     QProcess process;
     process.start("true", {});
     process.waitForStarted();
@@ -97,43 +96,16 @@ QByteArray EndedPid() {
     return QByteArray::number(pid);
 }
 
-void SetAge(const QString& path, int seconds) {
+void setAge(const QString& path, int seconds) {
     const time_t then = time(nullptr) - seconds;
     const utimbuf times{then, then};
-    QCOMPARE(utime(Path(path).constData(), &times), 0);
-}
-
-// Something at a path that is not a regular file, made the way a test row names it.
-void MakeThing(const QString& kind, const QString& path) {
-    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
-    const QByteArray bytes = Path(path);
-    if (kind == "folder") {
-        QVERIFY(QDir().mkdir(path));
-    } else if (kind == "fifo") {
-        QCOMPARE(mkfifo(bytes.constData(), 0600), 0);
-    } else if (kind == "socket") {
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        QVERIFY(size_t(bytes.size()) < sizeof address.sun_path);
-        std::copy(bytes.begin(), bytes.end(), address.sun_path);
-        const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
-        QCOMPARE(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-        QCOMPARE(listen(listener, 1), 0); // left open: a live socket, as a program would keep
-    } else if (kind.startsWith("link to ")) {
-        QVERIFY(QFile::link(kind.mid(8), path));
-    } else if (kind == "huge file") {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QVERIFY(file.resize(qint64(1) << 32)); // sparse: takes no room
-    } else {
-        QFAIL(qPrintable("no such kind: " + kind));
-    }
+    QCOMPARE(utime(encodedPath(path).constData(), &times), 0);
 }
 
 // What a path holds, as a test can compare it before and after.
-QByteArray Shape(const QString& path) {
+QByteArray shapeOf(const QString& path) {
     struct stat info;
-    if (lstat(Path(path).constData(), &info) != 0)
+    if (lstat(encodedPath(path).constData(), &info) != 0)
         return "nothing";
     return QByteArray::number(info.st_mode, 8) + ' ' + QByteArray::number(qint64(info.st_ino)) +
            ' ' + QByteArray::number(qint64(info.st_size));
@@ -141,7 +113,7 @@ QByteArray Shape(const QString& path) {
 
 // Fills the file system that holds folder until it takes no more bytes, then frees as many
 // of its pages as asked for.
-void FillFileSystem(const QString& folder, int freePages) {
+void fillFileSystem(const QString& folder, int freePages) {
     QFile filler(folder + "/filler");
     QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
     const QByteArray block(4096, 'f');
@@ -165,7 +137,7 @@ private slots:
     void init() {
         isolation_.reset(); // gives XDG_CONFIG_HOME back before the next one changes it
         isolation_ = std::make_unique<IsolatedSettings>();
-        QVERIFY(StoreFile().startsWith(isolation_->folder()));
+        QVERIFY(storeFile().startsWith(isolation_->folder()));
     }
 
     void firstRunGivesDefaultsAndWritesNothing();
@@ -206,32 +178,32 @@ private:
 };
 
 void SettingsTest::firstRunGivesDefaultsAndWritesNothing() {
-    QCOMPARE(Loaded(), Values(0, 0, 0, 0, "SNESKey ZAMP /a"));
-    QVERIFY(!QFile::exists(StoreFile()));
+    QCOMPARE(loadedOptions(), optionValues(0, 0, 0, 0, "SNESKey ZAMP /a"));
+    QVERIFY(!QFile::exists(storeFile()));
 }
 
 void SettingsTest::roundTrip_data() {
     QTest::addColumn<OptionValues>("values");
     // clang-format off
-    QTest::newRow("all checked") << Values(1, 1, 1, 1, "other /x");
-    QTest::newRow("greyed and clear") << Values(2, 0, 2, 0, "SNESKey ZAMP /a");
-    QTest::newRow("spaces kept") << Values(0, 1, 0, 1, "  lead and trail  ");
-    QTest::newRow("empty text stays empty") << Values(0, 0, 0, 1, "");
-    QTest::newRow("quotes, separators, non-ASCII") << Values(1, 2, 1, 2, R"(run "x y" ; a=b, c\d #e [f] Grün)");
-    QTest::newRow("shell wrapper") << Values(0, 0, 0, 1, R"(sh -c 'exec ZAMP --scale 2 "$@"' sh)");
-    QTest::newRow("escapes and a leading @") << Values(0, 0, 0, 1, AwkwardText(200));
+    QTest::newRow("all checked") << optionValues(1, 1, 1, 1, "other /x");
+    QTest::newRow("greyed and clear") << optionValues(2, 0, 2, 0, "SNESKey ZAMP /a");
+    QTest::newRow("spaces kept") << optionValues(0, 1, 0, 1, "  lead and trail  ");
+    QTest::newRow("empty text stays empty") << optionValues(0, 0, 0, 1, "");
+    QTest::newRow("quotes, separators, non-ASCII") << optionValues(1, 2, 1, 2, R"(run "x y" ; a=b, c\d #e [f] Grün)");
+    QTest::newRow("shell wrapper") << optionValues(0, 0, 0, 1, R"(sh -c 'exec ZAMP --scale 2 "$@"' sh)");
+    QTest::newRow("escapes and a leading @") << optionValues(0, 0, 0, 1, awkwardText(200));
     // clang-format on
 }
 
 void SettingsTest::roundTrip() {
     QFETCH(OptionValues, values);
-    QVERIFY(Saved(values));
-    QCOMPARE(Loaded(), values);
+    QVERIFY(savedOptions(values));
+    QCOMPARE(loadedOptions(), values);
 }
 
 void SettingsTest::storedTextsUseTheDesignNumbering() {
-    QVERIFY(Saved(Values(2, 1, 0, 1, " x ")));
-    QCOMPARE(ReadFile(StoreFile()), "[Options]\nAltCmdCheck=1\nAltCmdText=\" x \"\nAutoCGBCheck=2\n"
+    QVERIFY(savedOptions(optionValues(2, 1, 0, 1, " x ")));
+    QCOMPARE(readFile(storeFile()), "[Options]\nAltCmdCheck=1\nAltCmdText=\" x \"\nAutoCGBCheck=2\n"
                                     "EnableCGBCheck=1\nNoCRCCheck=0\n");
 }
 
@@ -252,10 +224,10 @@ void SettingsTest::storedTexts_data() {
 void SettingsTest::storedTexts() {
     QFETCH(QByteArray, text);
     QFETCH(int, value);
-    WriteFile(StoreFile(), "[Options]\nAutoCGBCheck=" + text + "\nEnableCGBCheck=" + text +
+    writeFile(storeFile(), "[Options]\nAutoCGBCheck=" + text + "\nEnableCGBCheck=" + text +
                                "\nNoCRCCheck=" + text + "\nAltCmdCheck=" + text +
                                "\nAltCmdText=\n");
-    QCOMPARE(Loaded(), Values(value, value, value, value, ""));
+    QCOMPARE(loadedOptions(), optionValues(value, value, value, value, ""));
 }
 
 void SettingsTest::damagedStoreGivesDefaults_data() {
@@ -267,8 +239,8 @@ void SettingsTest::damagedStoreGivesDefaults_data() {
 
 void SettingsTest::damagedStoreGivesDefaults() {
     QFETCH(QByteArray, content);
-    WriteFile(StoreFile(), content);
-    QCOMPARE(Loaded(), OptionValues());
+    writeFile(storeFile(), content);
+    QCOMPARE(loadedOptions(), OptionValues());
 }
 
 void SettingsTest::filesQSettingsWroteLoadTheSame_data() {
@@ -280,33 +252,33 @@ void SettingsTest::filesQSettingsWroteLoadTheSame_data() {
     QTest::newRow("control characters") << QString("tab\there\nline\x01\x7f");
     QTest::newRow("leading @") << "@Variant(x)";
     QTest::newRow("beyond ASCII") << "Grün Грин 緑 😀";
-    QTest::newRow("mixed, long") << AwkwardText(5000);
+    QTest::newRow("mixed, long") << awkwardText(5000);
 }
 
 void SettingsTest::filesQSettingsWroteLoadTheSame() {
     QFETCH(QString, text);
     {
-        QSettings qt(StoreFile(), QSettings::IniFormat);
+        QSettings qt(storeFile(), QSettings::IniFormat);
         qt.setValue("Options/AltCmdText", text);
         qt.setValue("Options/NoCRCCheck", "1");
         qt.setValue("Options/AltCmdCheck", "2");
     }
-    QCOMPARE(Loaded(), Values(0, 0, 1, 2, text));
+    QCOMPARE(loadedOptions(), optionValues(0, 0, 1, 2, text));
 }
 
 void SettingsTest::savedFilesReadTheSameInQSettings() {
     QFETCH(QString, text);
-    QVERIFY(Saved(Values(1, 0, 2, 1, text)));
-    const QSettings qt(StoreFile(), QSettings::IniFormat);
+    QVERIFY(savedOptions(optionValues(1, 0, 2, 1, text)));
+    const QSettings qt(storeFile(), QSettings::IniFormat);
     QCOMPARE(qt.value("Options/AltCmdText").toString(), text);
     QCOMPARE(qt.value("Options/AutoCGBCheck").toString(), "1");
     QCOMPARE(qt.value("Options/NoCRCCheck").toString(), "2");
 }
 
 void SettingsTest::longTextRoundTrips() {
-    const QString text = AwkwardText(100000);
-    QVERIFY(Saved(Values(0, 0, 0, 1, text)));
-    QCOMPARE(Loaded().AltCmdText, text);
+    const QString text = awkwardText(100000);
+    QVERIFY(savedOptions(optionValues(0, 0, 0, 1, text)));
+    QCOMPARE(loadedOptions().AltCmdText, text);
 }
 
 void SettingsTest::thingsAtTheStorePath_data() {
@@ -325,26 +297,26 @@ void SettingsTest::thingsAtTheStorePath_data() {
 void SettingsTest::thingsAtTheStorePath() {
     QFETCH(QString, kind);
     QFETCH(bool, replaced);
-    MakeThing(kind, StoreFile());
-    const QByteArray before = Shape(StoreFile());
-    const OptionValues values = Values(1, 1, 1, 1, "kept");
+    makeSpecialFile(kind, storeFile());
+    const QByteArray before = shapeOf(storeFile());
+    const OptionValues values = optionValues(1, 1, 1, 1, "kept");
 
     const Deadline deadline(10);
-    QCOMPARE(Loaded(), OptionValues());
-    QCOMPARE(Saved(values), replaced);
-    QCOMPARE(Shape(StoreFile()), before);
-    QCOMPARE(Loaded(), replaced ? values : OptionValues());
-    QVERIFY(!QFile::exists(LockFile()));
+    QCOMPARE(loadedOptions(), OptionValues());
+    QCOMPARE(savedOptions(values), replaced);
+    QCOMPARE(shapeOf(storeFile()), before);
+    QCOMPARE(loadedOptions(), replaced ? values : OptionValues());
+    QVERIFY(!QFile::exists(lockFile()));
 }
 
 void SettingsTest::unwritableStoreIsNotFatal() {
     // A plain file where the store's folder should be: nothing can be written below it,
     // whoever runs the test.
-    const QString folder = QFileInfo(StoreFile()).path();
-    WriteFile(folder, "not a folder");
-    QVERIFY(!Saved(Values(1, 1, 1, 1, "lost")));
-    QCOMPARE(ReadFile(folder), "not a folder");
-    QCOMPARE(Loaded(), OptionValues());
+    const QString folder = QFileInfo(storeFile()).path();
+    writeFile(folder, "not a folder");
+    QVERIFY(!savedOptions(optionValues(1, 1, 1, 1, "lost")));
+    QCOMPARE(readFile(folder), "not a folder");
+    QCOMPARE(loadedOptions(), OptionValues());
 }
 
 void SettingsTest::aFullDiskKeepsTheStore_data() {
@@ -357,78 +329,78 @@ void SettingsTest::aFullDiskKeepsTheStore_data() {
 
 void SettingsTest::aFullDiskKeepsTheStore() {
     QFETCH(int, freePages);
-    const QString folder = QFileInfo(StoreFile()).path();
+    const QString folder = QFileInfo(storeFile()).path();
     QVERIFY(QDir().mkpath(folder));
     const TmpfsMount disk(folder, 0, "64k");
     if (!disk.isMounted())
         QSKIP(qPrintable("cannot mount a small tmpfs: " + disk.error()));
-    const OptionValues old = Values(1, 1, 0, 1, AwkwardText(6000));
-    QVERIFY(Saved(old));
-    const QByteArray before = ReadFile(StoreFile());
-    FillFileSystem(folder, freePages);
+    const OptionValues old = optionValues(1, 1, 0, 1, awkwardText(6000));
+    QVERIFY(savedOptions(old));
+    const QByteArray before = readFile(storeFile());
+    fillFileSystem(folder, freePages);
 
-    QVERIFY(!Saved(Values(0, 0, 1, 0, AwkwardText(300))));
-    QCOMPARE(ReadFile(StoreFile()), before);
-    QCOMPARE(Loaded(), old);
+    QVERIFY(!savedOptions(optionValues(0, 0, 1, 0, awkwardText(300))));
+    QCOMPARE(readFile(storeFile()), before);
+    QCOMPARE(loadedOptions(), old);
 }
 
 void SettingsTest::aTemporaryFolderThatTakesNoFiles() {
-    WriteFile(StoreFile(), "[Options]\nEnableCGBCheck=1\nAltCmdText=mine\n");
+    writeFile(storeFile(), "[Options]\nEnableCGBCheck=1\nAltCmdText=mine\n");
     const ScopedVariable tmpdir("TMPDIR", "/proc/self");
-    QCOMPARE(Loaded(), Values(0, 1, 0, 0, "mine"));
-    const OptionValues values = Values(0, 1, 1, 1, "mine, saved");
-    QVERIFY(Saved(values));
-    QCOMPARE(Loaded(), values);
+    QCOMPARE(loadedOptions(), optionValues(0, 1, 0, 0, "mine"));
+    const OptionValues values = optionValues(0, 1, 1, 1, "mine, saved");
+    QVERIFY(savedOptions(values));
+    QCOMPARE(loadedOptions(), values);
 }
 
 void SettingsTest::relativeConfigHomeIsIgnored() {
     const QTemporaryDir home;
     const ScopedVariable homeVariable("HOME", QFile::encodeName(home.path()));
     const ScopedVariable configHome("XDG_CONFIG_HOME", "relative/config");
-    QCOMPARE(StoreFile(), home.path() + "/.config/Tebrix/Tebrix.conf");
+    QCOMPARE(storeFile(), home.path() + "/.config/Tebrix/Tebrix.conf");
 }
 
 void SettingsTest::tooLargeToReadBackIsNotWritten() {
-    const OptionValues old = Values(1, 0, 1, 0, "old");
-    QVERIFY(Saved(old));
-    const QByteArray before = ReadFile(StoreFile());
-    QVERIFY(!Saved(Values(0, 1, 0, 1, QString(5 * 1024 * 1024, QLatin1Char('x')))));
-    QCOMPARE(ReadFile(StoreFile()), before);
-    QCOMPARE(Loaded(), old);
+    const OptionValues old = optionValues(1, 0, 1, 0, "old");
+    QVERIFY(savedOptions(old));
+    const QByteArray before = readFile(storeFile());
+    QVERIFY(!savedOptions(optionValues(0, 1, 0, 1, QString(5 * 1024 * 1024, QLatin1Char('x')))));
+    QCOMPARE(readFile(storeFile()), before);
+    QCOMPARE(loadedOptions(), old);
 }
 
 void SettingsTest::savingReplacesTheFileInOneStep() {
-    QVERIFY(Saved(Values(1, 0, 0, 0, "first")));
-    QCOMPARE(chmod(Path(StoreFile()).constData(), 0640), 0);
-    const QByteArray before = Shape(StoreFile());
-    QVERIFY(Saved(Values(0, 1, 0, 0, "second")));
+    QVERIFY(savedOptions(optionValues(1, 0, 0, 0, "first")));
+    QCOMPARE(chmod(encodedPath(storeFile()).constData(), 0640), 0);
+    const QByteArray before = shapeOf(storeFile());
+    QVERIFY(savedOptions(optionValues(0, 1, 0, 0, "second")));
     // A new file took the old one's place, with its permissions; nothing else is left.
-    QVERIFY(Shape(StoreFile()) != before);
+    QVERIFY(shapeOf(storeFile()) != before);
     struct stat info;
-    QCOMPARE(stat(Path(StoreFile()).constData(), &info), 0);
+    QCOMPARE(stat(encodedPath(storeFile()).constData(), &info), 0);
     QCOMPARE(info.st_mode & 07777, 0640u);
-    QCOMPARE(QDir(QFileInfo(StoreFile()).path())
+    QCOMPARE(QDir(QFileInfo(storeFile()).path())
                  .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              QStringList{"Tebrix.conf"});
 }
 
 void SettingsTest::otherKeysAreKept() {
-    WriteFile(StoreFile(), "[Options]\nNoCRCCheck=1\nWindowState=x\n\n[Other]\nkey=\"a, b\"\n");
-    QVERIFY(Saved(Values(0, 1, 0, 0, "new")));
-    const QSettings qt(StoreFile(), QSettings::IniFormat);
+    writeFile(storeFile(), "[Options]\nNoCRCCheck=1\nWindowState=x\n\n[Other]\nkey=\"a, b\"\n");
+    QVERIFY(savedOptions(optionValues(0, 1, 0, 0, "new")));
+    const QSettings qt(storeFile(), QSettings::IniFormat);
     QCOMPARE(qt.value("Options/WindowState").toString(), "x");
     QCOMPARE(qt.value("Other/key").toString(), "a, b");
-    QCOMPARE(Loaded(), Values(0, 1, 0, 0, "new"));
+    QCOMPARE(loadedOptions(), optionValues(0, 1, 0, 0, "new"));
 }
 
 void SettingsTest::twoLaunchersKeepTheLastPress() {
     const auto first = openOptionStore();
     const auto second = openOptionStore();
-    QVERIFY(SaveOptions(*first, Values(1, 0, 0, 0, "first")));
-    QVERIFY(SaveOptions(*second, Values(0, 1, 0, 0, "second")));
-    QCOMPARE(LoadOptions(*first), Values(0, 1, 0, 0, "second"));
-    QVERIFY(SaveOptions(*first, Values(0, 0, 1, 0, "first again")));
-    QCOMPARE(LoadOptions(*second), Values(0, 0, 1, 0, "first again"));
+    QVERIFY(SaveOptions(*first, optionValues(1, 0, 0, 0, "first")));
+    QVERIFY(SaveOptions(*second, optionValues(0, 1, 0, 0, "second")));
+    QCOMPARE(LoadOptions(*first), optionValues(0, 1, 0, 0, "second"));
+    QVERIFY(SaveOptions(*first, optionValues(0, 0, 1, 0, "first again")));
+    QCOMPARE(LoadOptions(*second), optionValues(0, 0, 1, 0, "first again"));
 }
 
 void SettingsTest::lockPathsThatCannotBeLocks_data() {
@@ -441,30 +413,30 @@ void SettingsTest::lockPathsThatCannotBeLocks_data() {
 
 void SettingsTest::lockPathsThatCannotBeLocks() {
     QFETCH(QString, kind);
-    MakeThing(kind, LockFile());
-    const QByteArray before = Shape(LockFile());
-    const OptionValues values = Values(0, 1, 1, 0, "saved");
+    makeSpecialFile(kind, lockFile());
+    const QByteArray before = shapeOf(lockFile());
+    const OptionValues values = optionValues(0, 1, 1, 0, "saved");
 
     const Deadline deadline(10);
-    QVERIFY(Saved(values));
-    QCOMPARE(Loaded(), values);
-    QCOMPARE(Shape(LockFile()), before);
+    QVERIFY(savedOptions(values));
+    QCOMPARE(loadedOptions(), values);
+    QCOMPARE(shapeOf(lockFile()), before);
 }
 
 void SettingsTest::locksOfOthers_data() {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<int>("age");
     QTest::addColumn<bool>("removed");
-    const QByteArray ours = OurHost();
+    const QByteArray ours = ourHost();
     const QByteArray machine = QSysInfo::machineUniqueId();
     const QByteArray boot = QSysInfo::bootUniqueId();
     const QByteArray live = QByteArray::number(QCoreApplication::applicationPid());
     // clang-format off
-    QTest::newRow("another machine's, fresh") << QtLockContent("4242", "other-machine", "0123abcd", "b00t") << 0 << false;
-    QTest::newRow("another machine's, old") << QtLockContent("4242", "other-machine", "0123abcd", "b00t") << 120 << true;
-    QTest::newRow("live process here") << QtLockContent(live, ours, machine, boot) << 0 << false;
-    QTest::newRow("ended process here") << QtLockContent(EndedPid(), ours, machine, boot) << 0 << true;
-    QTest::newRow("before the last boot") << QtLockContent(live, ours, machine, "an-earlier-boot") << 0 << true;
+    QTest::newRow("another machine's, fresh") << qtLockContent("4242", "other-machine", "0123abcd", "b00t") << 0 << false;
+    QTest::newRow("another machine's, old") << qtLockContent("4242", "other-machine", "0123abcd", "b00t") << 120 << true;
+    QTest::newRow("live process here") << qtLockContent(live, ours, machine, boot) << 0 << false;
+    QTest::newRow("ended process here") << qtLockContent(endedPid(), ours, machine, boot) << 0 << true;
+    QTest::newRow("before the last boot") << qtLockContent(live, ours, machine, "an-earlier-boot") << 0 << true;
     QTest::newRow("being written") << QByteArray() << 0 << false;
     QTest::newRow("left half written") << QByteArray("12") << 120 << true;
     // clang-format on
@@ -474,25 +446,25 @@ void SettingsTest::locksOfOthers() {
     QFETCH(QByteArray, content);
     QFETCH(int, age);
     QFETCH(bool, removed);
-    MakeStoreFolder();
-    WriteFile(LockFile(), content);
-    SetAge(LockFile(), age);
-    const OptionValues values = Values(2, 0, 1, 0, "saved");
+    makeStoreFolder();
+    writeFile(lockFile(), content);
+    setAge(lockFile(), age);
+    const OptionValues values = optionValues(2, 0, 1, 0, "saved");
 
     const Deadline deadline(10);
-    QVERIFY(Saved(values));
-    QCOMPARE(Loaded(), values);
+    QVERIFY(savedOptions(values));
+    QCOMPARE(loadedOptions(), values);
     // A stale lock was taken over, and ours is gone again; any other is left as it was.
-    QCOMPARE(QFile::exists(LockFile()), !removed);
+    QCOMPARE(QFile::exists(lockFile()), !removed);
     if (!removed)
-        QCOMPARE(ReadFile(LockFile()), content);
+        QCOMPARE(readFile(lockFile()), content);
 }
 
 void SettingsTest::ourLockIsOneQtKnows() {
-    MakeStoreFolder();
+    makeStoreFolder();
     {
-        const StoreLock lock(LockFile());
-        QLockFile qt(LockFile());
+        const StoreLock lock(lockFile());
+        QLockFile qt(lockFile());
         qint64 pid = 0;
         QString host, application;
         QVERIFY(qt.getLockInfo(&pid, &host, &application));
@@ -501,20 +473,20 @@ void SettingsTest::ourLockIsOneQtKnows() {
         QVERIFY(!qt.tryLock(0));
         QVERIFY(!qt.removeStaleLockFile());
     }
-    QVERIFY(!QFile::exists(LockFile()));
-    QLockFile qt(LockFile());
+    QVERIFY(!QFile::exists(lockFile()));
+    QLockFile qt(lockFile());
     QVERIFY(qt.tryLock(0));
 }
 
 void SettingsTest::aQtLockIsWaitedForOnlyBriefly() {
-    MakeStoreFolder();
-    QLockFile qt(LockFile());
+    makeStoreFolder();
+    QLockFile qt(lockFile());
     QVERIFY(qt.tryLock(0));
     const Deadline deadline(10);
-    const OptionValues values = Values(0, 0, 0, 1, "saved all the same");
-    QVERIFY(Saved(values));
-    QCOMPARE(Loaded(), values);
-    QVERIFY(QFile::exists(LockFile()));
+    const OptionValues values = optionValues(0, 0, 0, 1, "saved all the same");
+    QVERIFY(savedOptions(values));
+    QCOMPARE(loadedOptions(), values);
+    QVERIFY(QFile::exists(lockFile()));
 }
 
 QTEST_GUILESS_MAIN(SettingsTest)

@@ -51,7 +51,7 @@ private:
             QAbstractButton* ok = message->okButton();
             box.text = message->text();
             box.okOnly = message->findChildren<QAbstractButton*>().size() == 1;
-            box.onScreen = ok != nullptr && OnScreen(*message, *ok);
+            box.onScreen = ok != nullptr && onScreen(*message, *ok);
             seen.append(box);
             if (ok != nullptr)
                 ok->click();
@@ -63,7 +63,7 @@ private:
         modal->close();
     }
 
-    static bool OnScreen(const QWidget& box, const QWidget& ok) {
+    static bool onScreen(const QWidget& box, const QWidget& ok) {
         const QRect available = box.screen()->availableGeometry();
         const QRect okOnScreen(ok.mapToGlobal(QPoint(0, 0)), ok.size());
         return available.contains(box.frameGeometry()) && available.contains(okOnScreen);

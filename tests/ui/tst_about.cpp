@@ -76,7 +76,7 @@ struct Owner {
 };
 
 // Closes whatever window other than the box is modal, telling whether there was one.
-bool CloseOtherModal(const QWidget& box) {
+bool closeOtherModal(const QWidget& box) {
     QWidget* modal = QApplication::activeModalWidget();
     if (modal == nullptr || modal == &box)
         return false;
@@ -92,15 +92,15 @@ struct Outcome {
 // Shows the box with exec() and does `act` once it is up. The box is closed after `act` in
 // any case, and anything else gone modal is closed too, so a fault fails the test instead
 // of leaving it waiting.
-Outcome RunModal(FrmAboutvex& box, const std::function<void()>& act) {
+Outcome runModal(FrmAboutvex& box, const std::function<void()>& act) {
     Outcome outcome;
     const auto nestedModal = std::make_shared<bool>(false);
     QTimer::singleShot(0, &box, [&] {
         // Runs inside `act` only if `act` starts an event loop of its own, as a message does.
-        QTimer::singleShot(0, &box, [&box, nestedModal] { *nestedModal = CloseOtherModal(box); });
+        QTimer::singleShot(0, &box, [&box, nestedModal] { *nestedModal = closeOtherModal(box); });
         act();
         outcome.closedByAct = !box.isVisible();
-        outcome.otherModal = CloseOtherModal(box);
+        outcome.otherModal = closeOtherModal(box);
         box.close();
     });
     box.exec();
@@ -110,7 +110,7 @@ Outcome RunModal(FrmAboutvex& box, const std::function<void()>& act) {
 
 // The width a control's caption may take without being cut off: the styles draw a
 // button's caption inside its frame.
-int CaptionRoom(const QWidget& control) {
+int captionRoom(const QWidget& control) {
     if (const auto* label = qobject_cast<const QLabel*>(&control))
         return label->contentsRect().width();
     return control.width() - 2 * control.style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
@@ -199,7 +199,7 @@ private slots:
         QVERIFY(control);
         const QString caption = control->property("text").toString();
         const int needed = QFontMetrics(control->font()).horizontalAdvance(caption);
-        QVERIFY2(needed <= CaptionRoom(*control),
+        QVERIFY2(needed <= captionRoom(*control),
                  qPrintable(QStringLiteral("%1 needs %2 px").arg(caption).arg(needed)));
     }
 
@@ -263,7 +263,7 @@ private slots:
 
         const UrlRecorder recorder;
         FrmAboutvex box(folder_.path(), nullptr);
-        const Outcome outcome = RunModal(box, [&] {
+        const Outcome outcome = runModal(box, [&] {
             if (action == QLatin1String("frame"))
                 box.windowHandle()->close();
             else if (auto* button = Find<QAbstractButton>(box, action))
@@ -288,7 +288,7 @@ private slots:
         auto* ok = Find<QPushButton>(box, "Command1");
         QVERIFY(ok);
         bool okReady = false;
-        const Outcome outcome = RunModal(box, [&] {
+        const Outcome outcome = runModal(box, [&] {
             okReady = QTest::qWaitForWindowActive(&box) && QApplication::focusWidget() == ok &&
                       ok->isDefault();
             QTest::keyClick(QApplication::focusWidget(), key);
@@ -312,10 +312,23 @@ private slots:
         QVERIFY(QDir(folder_.path()).canonicalPath() != QDir::current().canonicalPath());
         const UrlRecorder recorder;
         FrmAboutvex box(folder_.path(), nullptr);
-        RunModal(box,
+        runModal(box,
                  [&] { QTest::mouseClick(Find<QAbstractButton>(box, button), Qt::LeftButton); });
         QCOMPARE(recorder.workingFolders, QStringList{QDir(folder_.path()).canonicalPath()});
         QCOMPARE(QDir::currentPath(), before);
+    }
+
+    // A window on a folder named on the command line: the guide is the program's own, and
+    // the shell still starts in the folder of images.
+    void docOpensTheGuideItIsGiven() {
+        const QUrl guide = QUrl::fromLocalFile(QStringLiteral("/opt/tebrix/share/doc/Tebrix.txt"));
+        const UrlRecorder recorder;
+        FrmAboutvex box(folder_.path(), guide, nullptr);
+        RunModal(box, [&] {
+            QTest::mouseClick(Find<QAbstractButton>(box, "Command2"), Qt::LeftButton);
+        });
+        QCOMPARE(recorder.urls, QList<QUrl>{guide});
+        QCOMPARE(recorder.workingFolders, QStringList{QDir(folder_.path()).canonicalPath()});
     }
 
     void ownerTakesNoInputWhileShown() {
@@ -324,7 +337,7 @@ private slots:
         FrmAboutvex box(folder_.path(), &owner.window);
         const QWidget* modal = nullptr;
         qsizetype clicksWhileShown = -1;
-        RunModal(box, [&] {
+        runModal(box, [&] {
             modal = QApplication::activeModalWidget();
             owner.clickButton();
             clicksWhileShown = clicks.count();
@@ -341,7 +354,7 @@ private slots:
         Owner owner;
         FrmAboutvex box(folder_.path(), &owner.window);
         QPoint offset;
-        RunModal(box, [&] {
+        runModal(box, [&] {
             offset = box.frameGeometry().center() - owner.window.frameGeometry().center();
         });
         // Halving odd sizes may leave a pixel either way.

@@ -82,6 +82,10 @@ private slots:
 
     void startUpSelectsTheFirstGame();
     void startUpWithoutImagesShowsThePlaceholder();
+    void folderViewSelectsTheNamedImage_data();
+    void folderViewSelectsTheNamedImage();
+    void folderViewNamesTheFolderInTheCaption();
+    void folderViewPlaysInTheFolderOfImages();
     void selectionShowsTheGame_data();
     void selectionShowsTheGame();
     void placeholderAndVanishedFilesAreHarmless_data();
@@ -264,6 +268,54 @@ void TestMainForm::startUpWithoutImagesShowsThePlaceholder() {
     QCOMPARE(status(), (Status{"", false, false}));
     QCOMPARE(control<QLabel>("SgbPanel")->text(), "SGB");
     QCOMPARE(control<QLabel>("CgbPanel")->text(), "CGB");
+}
+
+void TestMainForm::folderViewSelectsTheNamedImage_data() {
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<Status>("expected");
+    // clang-format off
+    QTest::newRow("the last in the list") << "zulu game.gbc" << 2 << Status{"zulu game.gbc", false, true};
+    QTest::newRow("one in the middle") << "puzzle.gb" << 1 << Status{"puzzle.gb", true, true};
+    QTest::newRow("none named") << "" << 0 << Status{"alpha.gb", false, false};
+    QTest::newRow("one not listed") << "gone.gb" << 0 << Status{"alpha.gb", false, false};
+    // clang-format on
+}
+
+void TestMainForm::folderViewSelectsTheNamedImage() {
+    QFETCH(QString, fileName);
+    QFETCH(int, row);
+    QFETCH(Status, expected);
+    addGames();
+    form_ = std::make_unique<MainForm>(MainForm::FolderView{folder_->path(), {}, fileName, "x"});
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    QCOMPARE(selectedRow(), row);
+    QCOMPARE(status(), expected);
+    // Only the first filling selects it: a rescan leaves no selection, as always.
+    QTest::keyClick(list(), Qt::Key_F5);
+    QCOMPARE(selectedRow(), -1);
+}
+
+void TestMainForm::folderViewNamesTheFolderInTheCaption() {
+    openForm();
+    QCOMPARE(form_->windowTitle(), "vexwerk's Tebrix");
+    form_ = std::make_unique<MainForm>(
+        MainForm::FolderView{folder_->path(), {}, {}, QStringLiteral("Game Boy — 緑")});
+    QCOMPARE(form_->windowTitle(), "vexwerk's Tebrix — Game Boy — 緑");
+}
+
+void TestMainForm::folderViewPlaysInTheFolderOfImages() {
+    addGames();
+    form_ = std::make_unique<MainForm>(
+        MainForm::FolderView{folder_->path(), {}, QStringLiteral("puzzle.gb"), "games"});
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    pressPlay(Qt::LeftButton);
+    QVERIFY(emulator_->waitForStart());
+    QCOMPARE(emulator_->arguments(),
+             QByteArrayList({QFile::encodeName(folder_->path() + "/puzzle.gb")}));
+    QCOMPARE(emulator_->workingFolder(), QFile::encodeName(folder_->path()));
 }
 
 void TestMainForm::selectionShowsTheGame_data() {

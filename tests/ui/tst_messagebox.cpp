@@ -29,11 +29,11 @@ struct Reach {
 };
 
 // The widget that shows the text: a label, or the view that scrolls a long text.
-QWidget* TextHolder(MessageDialog& box) {
+QWidget* textHolder(MessageDialog& box) {
     return box.findChild<QWidget*>(QStringLiteral("MessageText"));
 }
 
-QString SelectedText(QWidget* holder) {
+QString selectedTextIn(QWidget* holder) {
     if (auto* view = qobject_cast<QPlainTextEdit*>(holder))
         return view->textCursor().selectedText();
     if (auto* label = qobject_cast<QLabel*>(holder))
@@ -42,7 +42,7 @@ QString SelectedText(QWidget* holder) {
 }
 
 // Drags from the text's top left corner a few lines down and across.
-void DragOver(QWidget* holder) {
+void dragOver(QWidget* holder) {
     auto* view = qobject_cast<QPlainTextEdit*>(holder);
     QWidget* target = view != nullptr ? view->viewport() : holder;
     const QPoint from(4, 4);
@@ -52,7 +52,7 @@ void DragOver(QWidget* holder) {
     QTest::mouseRelease(target, Qt::LeftButton, {}, to);
 }
 
-void Inspect(MessageDialog& box, Reach& reach) {
+void inspect(MessageDialog& box, Reach& reach) {
     const QRect available = box.screen()->availableGeometry();
     QAbstractButton* ok = box.okButton();
     reach.caption = box.windowTitle();
@@ -63,9 +63,9 @@ void Inspect(MessageDialog& box, Reach& reach) {
     reach.okOnScreen = available.contains(QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size()));
 
     reach.okHasFocus = QTest::qWaitForWindowActive(&box) && QApplication::focusWidget() == ok;
-    if (QWidget* holder = TextHolder(box)) {
-        DragOver(holder);
-        reach.selectedByMouse = SelectedText(holder);
+    if (QWidget* holder = textHolder(box)) {
+        dragOver(holder);
+        reach.selectedByMouse = selectedTextIn(holder);
     }
 
     // The keyboard alone: from the OK button, Tab to the text.
@@ -85,13 +85,13 @@ void Inspect(MessageDialog& box, Reach& reach) {
 
 // Shows the box as the launcher does and does what a user would while it is up. The box
 // is closed in any case, so a fault fails the test instead of leaving it waiting.
-Reach ShowAndReach(const QString& text) {
+Reach showAndReach(const QString& text) {
     Reach reach;
     QTimer::singleShot(0, [&reach] {
         auto* box = qobject_cast<MessageDialog*>(QApplication::activeModalWidget());
         if (box == nullptr)
             return;
-        Inspect(*box, reach);
+        inspect(*box, reach);
         box->close();
     });
     showMessageBox(nullptr, text);
@@ -115,7 +115,7 @@ private slots:
 
     void textCanBeReadSelectedAndCopied() {
         QFETCH(QString, text);
-        const Reach reach = ShowAndReach(text);
+        const Reach reach = showAndReach(text);
         QCOMPARE(reach.caption, "Tebrix");
         QVERIFY(reach.okOnly);
         QVERIFY(reach.boxOnScreen);
