@@ -324,7 +324,7 @@ private slots:
         const QUrl guide = QUrl::fromLocalFile(QStringLiteral("/opt/tebrix/share/doc/Tebrix.txt"));
         const UrlRecorder recorder;
         FrmAboutvex box(folder_.path(), guide, nullptr);
-        RunModal(box, [&] {
+        runModal(box, [&] {
             QTest::mouseClick(Find<QAbstractButton>(box, "Command2"), Qt::LeftButton);
         });
         QCOMPARE(recorder.urls, QList<QUrl>{guide});
