@@ -358,9 +358,11 @@ def run(tebrix, screenshots, root):
         session.close()
 
 
-def main():
+def run_check(run, usage, prefix):
+    """Runs run(TEBRIX, SCREENSHOT_FOLDER or None, a temporary folder) from the command line
+    under the time limit, and gives the exit status: 0, 1, 2 for a wrong call, or 77."""
     if len(sys.argv) not in (2, 3):
-        print(__doc__.strip().splitlines()[2].strip(), file=sys.stderr)
+        print(usage, file=sys.stderr)
         return 2
     screenshots = sys.argv[2] if len(sys.argv) == 3 else None
 
@@ -369,19 +371,23 @@ def main():
 
     signal.signal(signal.SIGALRM, out_of_time)
     signal.alarm(RUN_SECONDS)
-    with tempfile.TemporaryDirectory(prefix="tebrix-atspi-") as root:
+    with tempfile.TemporaryDirectory(prefix=prefix) as root:
         try:
             run(os.path.abspath(sys.argv[1]), screenshots, root)
         except Skip as reason:
             print("SKIP:", reason)
             return SKIPPED
-        except Failure as failure:
+        except (Failure, subprocess.SubprocessError) as failure:
             print("FAIL:", failure)
             log = os.path.join(root, "tebrix.log")
             if os.path.exists(log):
                 sys.stdout.write(open(log, errors="replace").read())
             return 1
     return 0
+
+
+def main():
+    return run_check(run, __doc__.strip().splitlines()[2].strip(), "tebrix-atspi-")
 
 
 if __name__ == "__main__":

@@ -17,16 +17,11 @@ that does not start.
 import os
 import re
 import shutil
-import signal
 import subprocess
 import sys
-import tempfile
 
-from atspi_check import (Failure, Session, Skip, WAIT_SECONDS, check, image, wait_for,
+from atspi_check import (Session, Skip, WAIT_SECONDS, check, image, run_check, wait_for,
                          write)
-
-SKIPPED = 77
-RUN_SECONDS = 120
 
 # Bits of _MOTIF_WM_HINTS: which fields count, then the functions and the decorations.
 FUNCTIONS_GIVEN, DECORATIONS_GIVEN = 0x1, 0x2
@@ -131,29 +126,7 @@ def run(tebrix, screenshots, root):
 
 
 def main():
-    if len(sys.argv) not in (2, 3):
-        print(__doc__.strip().splitlines()[2].strip(), file=sys.stderr)
-        return 2
-    screenshots = sys.argv[2] if len(sys.argv) == 3 else None
-
-    def out_of_time(signum, frame):
-        raise Failure("the whole check took longer than %d s" % RUN_SECONDS)
-
-    signal.signal(signal.SIGALRM, out_of_time)
-    signal.alarm(RUN_SECONDS)
-    with tempfile.TemporaryDirectory(prefix="tebrix-wm-") as root:
-        try:
-            run(os.path.abspath(sys.argv[1]), screenshots, root)
-        except Skip as reason:
-            print("SKIP:", reason)
-            return SKIPPED
-        except (Failure, subprocess.SubprocessError) as failure:
-            print("FAIL:", failure)
-            log = os.path.join(root, "tebrix.log")
-            if os.path.exists(log):
-                sys.stdout.write(open(log, errors="replace").read())
-            return 1
-    return 0
+    return run_check(run, __doc__.strip().splitlines()[2].strip(), "tebrix-wm-")
 
 
 if __name__ == "__main__":
