@@ -11,6 +11,7 @@ set -euo pipefail
 run_packages=(
     build-essential cmake ninja-build qt6-base-dev qt6-svg-dev
     libglib2.0-dev   # g_shell_parse_argv splits the other command as a shell would
+    libxcb1-dev      # the window manager hints that Qt gives no say over
     libqt6svg6       # the SVG icon plugin, loaded at run time
     fonts-urw-base35 # Nimbus Sans and Nimbus Mono PS stand in for Tahoma and Courier
     fonts-wine       # a face with Tahoma's metrics, loaded by the launcher itself
@@ -24,6 +25,7 @@ test_packages=(
     libglib2.0-bin     # gio, which starts the menu entry the way a desktop does
     xvfb xdotool dbus at-spi2-core python3-pyatspi # the windows on a real X server, read
                                                    # through the accessibility bus
+    openbox x11-utils # a window manager, and xprop to read the hints it is given
 )
 package_packages=(
     dpkg-dev # dpkg-shlibdeps, which finds the package's dependencies

@@ -4,6 +4,7 @@
 #include "common/FileUrl.h"
 #include "common/ProgramFolder.h"
 #include "ui/AppIcon.h"
+#include "ui/FixedFrame.h"
 #include "ui/Fonts.h"
 #include "ui/MessageBox.h"
 #include "ui/Twips.h"
@@ -48,6 +49,7 @@ FrmAboutvex::FrmAboutvex(const QString& workingFolder, const QUrl& guide, QWidge
     setWindowIcon(applicationIcon());
     setModal(true);
     fixClientSizeInTwips(this, kClientWidth, kClientHeight);
+    keepFrameFixed(this);
 
     addPictureButton();
     addButton("Command4", tr("Send e-mail"), {720, 960, 1572, 252}, tahomaFont(kSmallPoints),

@@ -8,6 +8,7 @@
 #include "launch/StartedProgram.h"
 #include "ui/AppIcon.h"
 #include "ui/CheckStates.h"
+#include "ui/FixedFrame.h"
 #include "ui/Fonts.h"
 #include "ui/FrmAboutvex.h"
 #include "ui/GameListModel.h"
@@ -119,6 +120,7 @@ void MainForm::explainOptions() {
 
 void MainForm::placeControls() {
     fixClientSizeInTwips(this, 5172, 4944);
+    keepFrameFixed(this);
     placeInTwips(Frame1, {120, 120, 2412, 4452});
     placeInTwips(List1, {120, 240, 2172, 4080});
     placeInTwips(Frame2, {2640, 120, 2412, 852});

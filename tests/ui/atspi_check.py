@@ -8,7 +8,8 @@ temporary folder of made-up cartridge images, starts it with Qt's accessibility 
 then reads the windows through the AT-SPI tree and works them with real key presses
 (xdotool): the main window is a frame, each game reads as its title and file name, the SGB
 and CGB panels say what the selected game supports, Return plays, F5 reads the folder
-again, Play's press action plays, each option describes itself, the greyed check box tells why on a hover, the message box of a 40 kB command line
+again, an entry without a title reads as its file name alone, Play's
+press action plays, each option describes itself, the greyed check box tells why on a hover, the message box of a 40 kB command line
 stays on the screen with its OK button in reach, the About box opens with "Ok" focused,
 Escape closes it, and "Doc" hands the guide to the opener from the program folder. A stand-in ZAMP and a stand-in xdg-open record what
 they were started with.
@@ -280,9 +281,12 @@ def run(tebrix, screenshots, root):
               "Play's press action started the selected game: %r" % arguments[1:])
 
         write(os.path.join(games, "beta.gb"), image(b"BETA"))
+        write(os.path.join(games, "blank.gb"), image(b""))
         session.key("F5")
         wait_for("the new game after F5", lambda: "BETA, beta.gb" in children_names(game_list))
         check(True, "F5 read the folder again: %r" % children_names(game_list))
+        check(children_names(game_list)[0] == "blank.gb",
+              "an entry without a title reads as its file name, once")
 
         play = find(window, pyatspi.ROLE_PUSH_BUTTON, "Play")
         check(play is not None and "Right or middle button" in play.description,
@@ -354,9 +358,11 @@ def run(tebrix, screenshots, root):
         session.close()
 
 
-def main():
+def run_check(run, usage, prefix):
+    """Runs run(TEBRIX, SCREENSHOT_FOLDER or None, a temporary folder) from the command line
+    under the time limit, and gives the exit status: 0, 1, 2 for a wrong call, or 77."""
     if len(sys.argv) not in (2, 3):
-        print(__doc__.strip().splitlines()[2].strip(), file=sys.stderr)
+        print(usage, file=sys.stderr)
         return 2
     screenshots = sys.argv[2] if len(sys.argv) == 3 else None
 
@@ -365,19 +371,23 @@ def main():
 
     signal.signal(signal.SIGALRM, out_of_time)
     signal.alarm(RUN_SECONDS)
-    with tempfile.TemporaryDirectory(prefix="tebrix-atspi-") as root:
+    with tempfile.TemporaryDirectory(prefix=prefix) as root:
         try:
             run(os.path.abspath(sys.argv[1]), screenshots, root)
         except Skip as reason:
             print("SKIP:", reason)
             return SKIPPED
-        except Failure as failure:
+        except (Failure, subprocess.SubprocessError) as failure:
             print("FAIL:", failure)
             log = os.path.join(root, "tebrix.log")
             if os.path.exists(log):
                 sys.stdout.write(open(log, errors="replace").read())
             return 1
     return 0
+
+
+def main():
+    return run_check(run, __doc__.strip().splitlines()[2].strip(), "tebrix-atspi-")
 
 
 if __name__ == "__main__":

@@ -27,6 +27,9 @@
 #include <QTextDocument>
 #include <QToolTip>
 
+#include <algorithm>
+#include <cstdlib>
+
 using namespace catalogue;
 using namespace settings;
 using namespace launch;
@@ -134,6 +137,7 @@ private slots:
     void doubleClickBelowTheEntriesPlaysTheSelectedGame();
     void emptyFolderSaysSo_data();
     void emptyFolderSaysSo();
+    void listShowsWhereTheFocusIs();
 
 private:
     void addGames();
@@ -659,7 +663,9 @@ void TestMainForm::entriesTellTheirFileNames_data() {
     QTest::newRow("title") << QByteArray("PUZZLE") << "puzzle.gb"
                            << "PUZZLE, puzzle.gb";
     QTest::newRow("no title") << QByteArray() << "blank.gb"
-                              << "[blank.gb], blank.gb";
+                              << "blank.gb";
+    QTest::newRow("no title, name cut")
+        << QByteArray() << QString(50, 'n') + ".gb" << QString(50, 'n') + ".gb";
     QTest::newRow("markup") << QByteArray("BOLD") << "<b>x.gb"
                             << "BOLD, <b>x.gb";
     QTest::newRow("spaces and &") << QByteArray("AMP") << "  a &amp; b  .gb"
@@ -1074,6 +1080,41 @@ void TestMainForm::emptyFolderSaysSo() {
     else
         doubleClick(rowCentre(0));
     QCOMPARE(watcher.texts(), QStringList{noImagesText(folder_->path())});
+}
+
+namespace {
+
+// The largest difference of one colour channel between two pictures of the same size.
+int strongestDifference(const QImage& first, const QImage& second) {
+    const QImage a = first.convertToFormat(QImage::Format_RGB32);
+    const QImage b = second.convertToFormat(QImage::Format_RGB32);
+    int strongest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            strongest = std::max({strongest, std::abs(qRed(p) - qRed(q)),
+                                  std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
+        }
+    }
+    return strongest;
+}
+
+} // namespace
+
+void TestMainForm::listShowsWhereTheFocusIs() {
+    addGames();
+    openForm();
+    QCOMPARE(form_->focusWidget(), list());
+    QWidget* viewport = list()->viewport();
+    const QRect entry = list()->visualRect(list()->currentIndex()) & viewport->rect();
+    const QImage focused = viewport->grab(entry).toImage();
+    control<QLineEdit>("AltCmdText")->setFocus();
+    QVERIFY(!list()->hasFocus());
+    const QImage unfocused = viewport->grab(entry).toImage();
+    // A mark that stands out from the selection's colour, not a faint shade of it.
+    const int difference = strongestDifference(focused, unfocused);
+    QVERIFY2(difference >= 128, qPrintable(QString::number(difference)));
 }
 
 REGISTER_UI_TEST(TestMainForm);
