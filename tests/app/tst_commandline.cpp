@@ -22,7 +22,7 @@ struct Run {
 };
 
 // The built program without any display: no X, no Wayland, no platform chosen.
-Run RunTebrix(const QStringList& arguments, const QString& workingFolder = {}) {
+Run runTebrix(const QStringList& arguments, const QString& workingFolder = {}) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         environment.remove(QLatin1String(name));
@@ -125,7 +125,7 @@ private slots:
 
     // From a terminal without a display: the same sentence, and status 2.
     void badPathEndsWithStatusTwo() {
-        const Run run = RunTebrix({"games/notes.txt"}, place_->path());
+        const Run run = runTebrix({"games/notes.txt"}, place_->path());
         QCOMPARE(run.exitCode, 2);
         QCOMPARE(run.err,
                  "Not a folder or a Game Boy image (.gb, .cgb or .gbc): games/notes.txt\n");
@@ -151,7 +151,7 @@ private slots:
         QFETCH(int, exitCode);
         QFETCH(QString, out);
         QFETCH(QString, err);
-        const Run run = RunTebrix(arguments);
+        const Run run = runTebrix(arguments);
         QCOMPARE(run.exitCode, exitCode);
         QVERIFY2(out.isEmpty() ? run.out.isEmpty() : run.out.contains(out), qPrintable(run.out));
         QVERIFY2(err.isEmpty() ? run.err.isEmpty() : run.err.startsWith(err), qPrintable(run.err));
@@ -162,13 +162,13 @@ private slots:
         const QTemporaryDir data;
         qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
         const auto restore = qScopeGuard([] { qunsetenv("XDG_DATA_HOME"); });
-        const Run added = RunTebrix({"--add-to-menu", "games"}, place_->path());
+        const Run added = runTebrix({"--add-to-menu", "games"}, place_->path());
         QCOMPARE(added.exitCode, 0);
         QVERIFY2(added.out.contains("\"Tebrix (games)\""), qPrintable(added.out));
         QCOMPARE(QDir(data.filePath("applications")).entryList(QDir::Files).size(), 1);
-        QCOMPARE(RunTebrix({"--remove-from-menu", real_}).exitCode, 0);
+        QCOMPARE(runTebrix({"--remove-from-menu", real_}).exitCode, 0);
         QCOMPARE(QDir(data.filePath("applications")).entryList(QDir::Files), QStringList());
-        QCOMPARE(RunTebrix({"--add-to-menu", "games/gone"}, place_->path()).err,
+        QCOMPARE(runTebrix({"--add-to-menu", "games/gone"}, place_->path()).err,
                  "No such folder: games/gone\n");
     }
 

@@ -26,17 +26,17 @@ namespace {
 
 const QString kSourceDir = QStringLiteral(TEBRIX_SOURCE_DIR);
 
-QByteArray Contents(const QString& path) {
+QByteArray contentsOf(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QByteArray Sha256(const QString& path) {
-    return QCryptographicHash::hash(Contents(path), QCryptographicHash::Sha256);
+QByteArray sha256Of(const QString& path) {
+    return QCryptographicHash::hash(contentsOf(path), QCryptographicHash::Sha256);
 }
 
 // Every file under FOLDER, hidden ones included, by path relative to it, in order.
-QStringList FilesUnder(const QString& folder) {
+QStringList filesUnder(const QString& folder) {
     QStringList files;
     QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System,
                     QDirIterator::Subdirectories);
@@ -112,7 +112,7 @@ QString DesktopTest::makeFolder(const QString& name, const QStringList& files) {
 }
 
 void DesktopTest::checkEntryStartsTheProgramOn(const QString& entry, const QString& folder) {
-    const QString launch = ToolComplaints("gio", {"launch", entry});
+    const QString launch = toolComplaints("gio", {"launch", entry});
     QVERIFY2(launch.isEmpty(), qPrintable(launch));
     const StartedCopy started(installer_->program());
     QVERIFY2(started.found(), "no process runs the installed program");
@@ -138,12 +138,13 @@ void DesktopTest::shippedFilesAreValid_data() {
 void DesktopTest::shippedFilesAreValid() {
     QFETCH(QString, program);
     QFETCH(QStringList, arguments);
-    const QString complaints = ToolComplaints(program, arguments);
+    const QString complaints = toolComplaints(program, arguments);
     QVERIFY2(complaints.isEmpty(), qPrintable(complaints));
 }
 
 void DesktopTest::metainfoNamesThisVersionAndEntry() {
-    const QByteArray metainfo = Contents(kSourceDir + "/dist/example.vexwerk.Tebrix.metainfo.xml");
+    const QByteArray metainfo =
+        contentsOf(kSourceDir + "/dist/example.vexwerk.Tebrix.metainfo.xml");
     QVERIFY(metainfo.contains("<release version=\"" TEBRIX_VERSION "\""));
     QVERIFY(metainfo.contains(
         "<launchable type=\"desktop-id\">example.vexwerk.Tebrix.desktop</launchable>"));
@@ -154,10 +155,10 @@ void DesktopTest::installPutsTheProgramUnderTheHomeFolder() {
     const Installer::Result result = installer_->install(folder);
     QVERIFY2(result.exitCode == 0, qPrintable(result.errors));
 
-    QCOMPARE(FilesUnder(folder), QStringList{"game.gb"});
-    QCOMPARE(Sha256(installer_->program()), Sha256(TEBRIX_EXE));
-    QCOMPARE(Contents(installer_->iconPath()),
-             Contents(kSourceDir + "/src/ui/resources/tebrix.svg"));
+    QCOMPARE(filesUnder(folder), QStringList{"game.gb"});
+    QCOMPARE(sha256Of(installer_->program()), sha256Of(TEBRIX_EXE));
+    QCOMPARE(contentsOf(installer_->iconPath()),
+             contentsOf(kSourceDir + "/src/ui/resources/tebrix.svg"));
     const QString home = installer_->home();
     for (const char* file : {"share/doc/tebrix/Tebrix.txt", "share/man/man1/tebrix.1.gz",
                              "share/applications/example.vexwerk.Tebrix.desktop",
@@ -169,7 +170,7 @@ void DesktopTest::installPutsTheProgramUnderTheHomeFolder() {
     // The name the program gives its windows, so that desktops match them to the entry.
     QCOMPARE(QFileInfo(entries[0]).completeBaseName(),
              common::desktopEntryName(QFile::encodeName(folder)));
-    QCOMPARE(DesktopEntryValue(entries[0], "TryExec"), installer_->program());
+    QCOMPARE(desktopEntryValue(entries[0], "TryExec"), installer_->program());
     // Open With offers the installed program for a folder and for an image.
     // The installed entry runs "tebrix" from the PATH, where a login puts ~/.local/bin.
     QProcessEnvironment environment = installer_->environment();
@@ -198,9 +199,9 @@ void DesktopTest::entryStartsTheInstalledProgramOnTheFolder() {
     QVERIFY2(result.exitCode == 0, qPrintable(result.errors));
     const QStringList entries = installer_->entries();
     QCOMPARE(entries.size(), 1);
-    const QString complaints = ToolComplaints("desktop-file-validate", {entries[0]});
+    const QString complaints = toolComplaints("desktop-file-validate", {entries[0]});
     QVERIFY2(complaints.isEmpty(), qPrintable(complaints));
-    QCOMPARE(DesktopEntryValue(entries[0], "Name"), "Tebrix (" + name + ")");
+    QCOMPARE(desktopEntryValue(entries[0], "Name"), "Tebrix (" + name + ")");
     checkEntryStartsTheProgramOn(entries[0], folder);
 }
 
@@ -214,7 +215,7 @@ void DesktopTest::readOnlyNoexecFolderWorks() {
     QVERIFY2(result.exitCode == 0, qPrintable(result.errors));
     QCOMPARE(installer_->entries().size(), 1);
     checkEntryStartsTheProgramOn(installer_->entries()[0], folder);
-    QCOMPARE(FilesUnder(folder), QStringList());
+    QCOMPARE(filesUnder(folder), QStringList());
 }
 
 void DesktopTest::rerunUpdatesAndEachFolderHasItsOwnEntry() {
@@ -227,8 +228,8 @@ void DesktopTest::rerunUpdatesAndEachFolderHasItsOwnEntry() {
 
     QCOMPARE(installer_->install(first).exitCode, 0);
     QCOMPARE(installer_->entries(), entries);
-    QCOMPARE(Sha256(installer_->program()), Sha256(TEBRIX_EXE));
-    QCOMPARE(FilesUnder(first), QStringList({"a.gb"}));
+    QCOMPARE(sha256Of(installer_->program()), sha256Of(TEBRIX_EXE));
+    QCOMPARE(filesUnder(first), QStringList({"a.gb"}));
 
     // Same name, another place: the entry is told apart by the folder's whole path.
     const QString second = makeFolder(QStringLiteral("other/first"));
@@ -249,16 +250,16 @@ void DesktopTest::removeAndUninstallTakeAwayOnlyWhatItInstalled() {
 
     const Installer::Result removed = installer_->remove(first);
     QVERIFY2(removed.exitCode == 0, qPrintable(removed.errors));
-    QCOMPARE(FilesUnder(first), own);
+    QCOMPARE(filesUnder(first), own);
     QCOMPARE(installer_->entries().size(), 1);
     QVERIFY(QFile::exists(installer_->program()));
 
     const Installer::Result uninstalled = installer_->uninstall();
     QVERIFY2(uninstalled.exitCode == 0, qPrintable(uninstalled.errors));
-    QCOMPARE(FilesUnder(first), own);
+    QCOMPARE(filesUnder(first), own);
     QCOMPARE(installer_->entries(), QStringList());
     // Left: the file of the player's own, and the caches the desktop tools keep.
-    const QStringList left = FilesUnder(home);
+    const QStringList left = filesUnder(home);
     QVERIFY2(left.contains(".local/bin/mine"), qPrintable(left.join(' ')));
     for (const QString& file : left)
         QVERIFY2(file == ".local/bin/mine" || file.endsWith(".cache"), qPrintable(file));
@@ -280,8 +281,8 @@ void DesktopTest::earlierEntryIsReplacedAndItsCopyLeftAlone() {
     const Installer::Result result = installer_->install(folder);
     QVERIFY2(result.exitCode == 0, qPrintable(result.errors));
     QCOMPARE(installer_->entries(), QStringList{entry});
-    QCOMPARE(DesktopEntryValue(entry, "TryExec"), installer_->program());
-    QCOMPARE(FilesUnder(folder), copies);
+    QCOMPARE(desktopEntryValue(entry, "TryExec"), installer_->program());
+    QCOMPARE(filesUnder(folder), copies);
     QVERIFY2(result.output.contains("left as they are"), qPrintable(result.output));
 }
 
@@ -296,8 +297,8 @@ void DesktopTest::neverOverwritesAFileItDidNotInstall() {
     const Installer::Result result = installer_->install(folder);
     QCOMPARE(result.exitCode, 1);
     QVERIFY2(result.errors.contains("was not installed by install.sh"), qPrintable(result.errors));
-    QCOMPARE(Contents(installer_->program()), QByteArray("#!/bin/sh\necho my own tebrix\n"));
-    QCOMPARE(FilesUnder(installer_->home()), QStringList{".local/bin/tebrix"});
+    QCOMPARE(contentsOf(installer_->program()), QByteArray("#!/bin/sh\necho my own tebrix\n"));
+    QCOMPARE(filesUnder(installer_->home()), QStringList{".local/bin/tebrix"});
 }
 
 void DesktopTest::refusesFolder_data() {
@@ -345,7 +346,7 @@ void DesktopTest::helpIsPrinted() {
     const Installer::Result result = installer_->run({"--help"});
     QCOMPARE(result.exitCode, 0);
     QVERIFY2(result.output.startsWith("Usage: tools/install.sh FOLDER"), qPrintable(result.output));
-    QCOMPARE(FilesUnder(installer_->home()), QStringList());
+    QCOMPARE(filesUnder(installer_->home()), QStringList());
 }
 
 QTEST_GUILESS_MAIN(DesktopTest)

@@ -51,7 +51,7 @@ void RunScriptTest::leavesOnlyTheLauncherAndItsGuide() {
 
     const QString record = dir.filePath("record");
     const QString complaints =
-        ToolComplaints("env", {"PATH=" + dir.filePath("bin") + ':' + qEnvironmentVariable("PATH"),
+        toolComplaints("env", {"PATH=" + dir.filePath("bin") + ':' + qEnvironmentVariable("PATH"),
                                "DISPLAY=:0", "TEBRIX_TEST_RECORD=" + record, "bash",
                                dir.filePath("repo/tools/run.sh"), dir.filePath("games")});
     QVERIFY2(complaints.isEmpty(), qPrintable(complaints));

@@ -21,7 +21,7 @@
 namespace {
 
 // Every file under FOLDER, hidden ones included.
-QStringList FilesUnder(const QString& folder) {
+QStringList filesUnder(const QString& folder) {
     QStringList files;
     QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System,
                     QDirIterator::Subdirectories);
@@ -118,20 +118,20 @@ void MenuTest::entryStartsTheProgramOnTheFolder() {
 
     const QString entry = onlyEntry();
     QVERIFY(!entry.isEmpty());
-    const QString complaints = ToolComplaints("desktop-file-validate", {entry});
+    const QString complaints = toolComplaints("desktop-file-validate", {entry});
     QVERIFY2(complaints.isEmpty(), qPrintable(complaints));
-    QCOMPARE(DesktopEntryValue(entry, "Name"), "Tebrix (" + name + ")");
-    QCOMPARE(DesktopEntryValue(entry, "TryExec"), QFile::decodeName(program));
+    QCOMPARE(desktopEntryValue(entry, "Name"), "Tebrix (" + name + ")");
+    QCOMPARE(desktopEntryValue(entry, "TryExec"), QFile::decodeName(program));
 
     const QString record = place_->filePath("record");
     const ScopedVariable recordTo("TEBRIX_TEST_RECORD", QFile::encodeName(record));
-    const QString launch = ToolComplaints("gio", {"launch", entry});
+    const QString launch = toolComplaints("gio", {"launch", entry});
     QVERIFY2(launch.isEmpty(), qPrintable(launch));
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(record), 10000);
     QFile recorded(record);
     QVERIFY(recorded.open(QIODevice::ReadOnly));
     QCOMPARE(recorded.readAll(), folder + '\0');
-    QCOMPARE(FilesUnder(QFile::decodeName(folder)), QStringList());
+    QCOMPARE(filesUnder(QFile::decodeName(folder)), QStringList());
 }
 
 void MenuTest::entryLooksLikeTheInstalledOne() {
@@ -139,12 +139,12 @@ void MenuTest::entryLooksLikeTheInstalledOne() {
     QVERIFY(menu::addToMenu(folder, "/usr/bin/tebrix").done);
     const QString entry = onlyEntry();
     QCOMPARE(QFileInfo(entry).completeBaseName(), common::desktopEntryName(folder));
-    QCOMPARE(DesktopEntryValue(entry, "Icon"), QString::fromLatin1(menu::kInstalledEntryName));
-    QCOMPARE(DesktopEntryValue(entry, "Categories"), "Game;Emulator;");
+    QCOMPARE(desktopEntryValue(entry, "Icon"), QString::fromLatin1(menu::kInstalledEntryName));
+    QCOMPARE(desktopEntryValue(entry, "Categories"), "Game;Emulator;");
     // Shown in the menu, and not offered for other folders and files.
-    QCOMPARE(DesktopEntryValue(entry, "NoDisplay"), QString());
-    QCOMPARE(DesktopEntryValue(entry, "MimeType"), QString());
-    QCOMPARE(DesktopEntryValue(entry, "Exec"),
+    QCOMPARE(desktopEntryValue(entry, "NoDisplay"), QString());
+    QCOMPARE(desktopEntryValue(entry, "MimeType"), QString());
+    QCOMPARE(desktopEntryValue(entry, "Exec"),
              "\"/usr/bin/tebrix\" \"" + QFile::decodeName(folder) + "\"");
 }
 
@@ -155,7 +155,7 @@ void MenuTest::rerunUpdatesAndRemoveTakesAway() {
     const QString entry = onlyEntry();
     QVERIFY(menu::addToMenu(first, "/new/tebrix").done);
     QCOMPARE(onlyEntry(), entry);
-    QCOMPARE(DesktopEntryValue(entry, "TryExec"), "/new/tebrix");
+    QCOMPARE(desktopEntryValue(entry, "TryExec"), "/new/tebrix");
     QVERIFY(menu::addToMenu(second, "/new/tebrix").done);
 
     QVERIFY(menu::removeFromMenu(second).done);
@@ -199,7 +199,7 @@ void MenuTest::refusesFolder() {
     const menu::Outcome outcome = menu::addToMenu(folder, "/usr/bin/tebrix");
     QVERIFY(!outcome.done);
     QVERIFY2(outcome.message.contains(reason), qPrintable(outcome.message));
-    QCOMPARE(FilesUnder(data_->path()), QStringList());
+    QCOMPARE(filesUnder(data_->path()), QStringList());
 }
 
 void MenuTest::saysWhatItNeedsWithoutHome() {
