@@ -41,8 +41,10 @@ StartTarget failure(const QString& text) {
 StartTarget startTargetOf(const QByteArray& argument) {
     const QString shown = QFile::decodeName(argument);
     const QByteArray absolute = common::absolutePathBytes(argument);
+    // Looked at as given: a relative path stays short where the working folder's own path is
+    // longer than the system takes whole.
     struct stat info;
-    if (absolute.isEmpty() || stat(absolute.constData(), &info) != 0) {
+    if (absolute.isEmpty() || stat(argument.constData(), &info) != 0) {
         if (!absolute.isEmpty() && errno == ENOENT)
             return failure(Texts::tr("No such folder or file: %1").arg(shown));
         return failure(Texts::tr("Cannot open %1: %2")

@@ -1,7 +1,11 @@
 // `tebrix [FOLDER | IMAGE]`: what a path on the command line points the launcher at, and the
 // answers the program gives on a terminal, where there need not be a display at all.
+#include "DeepFolder.h"
+#include "catalogue/GameEntry.h"
+#include "catalogue/GameList.h"
 #include "catalogue/StartTarget.h"
 #include "common/Guide.h"
+#include "common/ProgramFolder.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -85,6 +89,33 @@ private slots:
         QCOMPARE(target.error, QString());
         QCOMPARE(QFile::decodeName(target.folder), QDir::cleanPath(real_ + "/" + folder));
         QCOMPARE(target.imageName, image);
+    }
+
+    // Started from a folder deeper than PATH_MAX, "." and an image in it are found, and the
+    // folder is used through the same one place as the program's own.
+    void pathsBeyondPathMax_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("image");
+        QTest::newRow("the working folder") << "."
+                                            << "";
+        QTest::newRow("an image in it") << "game.gb"
+                                        << "game.gb";
+    }
+
+    void pathsBeyondPathMax() {
+        QFETCH(QString, path);
+        QFETCH(QString, image);
+        const DeepFolder deep(place_->path());
+        QVERIFY(deep.isValid());
+        QVERIFY(deep.writeFile("game.gb", QByteArray(0x150, '\0')));
+        const KeptWorkingFolder kept;
+        QCOMPARE(fchdir(deep.fd()), 0);
+        const catalogue::StartTarget target = catalogue::startTargetOf(QFile::encodeName(path));
+        QCOMPARE(target.error, QString());
+        QCOMPARE(target.folder, deep.path());
+        QCOMPARE(target.imageName, image);
+        QCOMPARE(common::usableFolder(target.folder), ".");
+        QCOMPARE(catalogue::gameEntries("."), QStringList{catalogue::makeGameEntry("", "game.gb")});
     }
 
     void badPathsAreNamed_data() {
