@@ -1,5 +1,5 @@
-#include "CommandLine.h"
-#include "DesktopSession.h"
+#include "app/CommandLine.h"
+#include "app/DesktopSession.h"
 #include "catalogue/StartTarget.h"
 #include "common/Application.h"
 #include "common/FileUrl.h"
