@@ -11,7 +11,8 @@ and CGB panels say what the selected game supports, Return plays, F5 reads the f
 again, an entry without a title reads as its file name alone, Play's
 press action plays, each option describes itself, the greyed check box tells why on a hover, the message box of a 40 kB command line
 stays on the screen with its OK button in reach, the About box opens with "Ok" focused,
-Escape closes it, and "Doc" hands the guide to the opener from the program folder. A stand-in ZAMP and a stand-in xdg-open record what
+Escape closes it, "Doc" hands the guide to the opener from the program folder, and a path
+on the command line that names nothing is named in a box, on stderr and by status 2. A stand-in ZAMP and a stand-in xdg-open record what
 they were started with.
 
 Ends with 0 when every check holds, 1 at the first that does not, and 77 (skipped) when
@@ -354,6 +355,25 @@ def run(tebrix, screenshots, root):
               "Doc started the opener in the program folder: %r" % lines[0])
         check(lines[1:] == ["file://" + os.path.join(games, "Tebrix.txt")],
               "Doc handed over the guide: %r" % lines[1:])
+
+        # Opened on a path that names nothing, as from a stale menu entry: the same sentence
+        # in a box and on stderr, and status 2 once the box is closed.
+        missing = os.path.join(root, "gone")
+        refused = session.spawn([os.path.join(games, "tebrix"), missing], env=environment,
+                                stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        sentence = "No such folder or file: " + missing
+        alert = wait_for("the box about the missing folder", lambda: next(
+            (find(a, pyatspi.ROLE_ALERT) for a in desktop
+             if a is not None and a.name == "Tebrix" and find(a, pyatspi.ROLE_ALERT)), None))
+        label = find(alert, pyatspi.ROLE_LABEL)
+        check(label is not None and label.name == sentence,
+              "a missing folder is named in a box: %r" % (label.name if label else None))
+        session.screenshot(screenshots, "missing-folder")
+        find(alert, pyatspi.ROLE_PUSH_BUTTON, "OK").queryAction().doAction(0)
+        status = refused.wait(timeout=WAIT_SECONDS)
+        said = refused.stderr.read().decode(errors="replace").strip()
+        check(status == 2 and said == sentence,
+              "OK closes it; status %d, and stderr says %r" % (status, said))
     finally:
         session.close()
 
