@@ -28,29 +28,54 @@ remove_temporaries() {
 }
 trap remove_temporaries EXIT
 
-# A new empty file beside PATH, removed on exit; its name goes to standard output.
-temporary_beside() {
-    local path="$1" temporary
+# A new empty file beside PATH, removed on exit, named in $temporary. Not printed for a
+# command substitution to catch: its subshell would keep the name from the clean-up.
+make_temporary_beside() {
+    local path="$1"
     temporary="$(mktemp -p "${path%/*}" ".${path##*/}.XXXXXX")"
     temporaries+=("$temporary")
-    printf '%s' "$temporary"
 }
 
 # Stages standard input as the new content of PATH, with permissions MODE.
 stage() {
     local path="$1" mode="$2" temporary
-    temporary="$(temporary_beside "$path")"
+    make_temporary_beside "$path"
     cat >"$temporary"
     chmod "$mode" "$temporary"
     renames+=("$temporary" "$path")
 }
 
+# Renames every staged file into place. A file it replaces is kept under a temporary name
+# until all are in place, so that a rename that fails puts back what was there before.
 commit_staged() {
-    local i
+    local i temporary done=() backups=()
     for ((i = 0; i < ${#renames[@]}; i += 2)); do
-        mv -fT -- "${renames[i]}" "${renames[i + 1]}"
+        local target="${renames[i + 1]}" backup=""
+        if [[ -e "$target" ]]; then
+            make_temporary_beside "$target"
+            backup="$temporary"
+            ln -f -- "$target" "$backup" || backup=""
+        fi
+        if ! mv -fT -- "${renames[i]}" "$target"; then
+            undo_commit
+            refuse "Could not put $target in place; nothing was changed."
+        fi
+        done+=("$target")
+        backups+=("$backup")
     done
     renames=()
+}
+
+# Called by commit_staged, whose done and backups it sees.
+undo_commit() {
+    local j
+    for ((j = 0; j < ${#done[@]}; j++)); do
+        if [[ -n "${backups[j]}" ]]; then
+            mv -fT -- "${backups[j]}" "${done[j]}" || true
+        else
+            rm -f -- "${done[j]}"
+        fi
+    done
 }
 
 # One field of the mount that holds FOLDER: TARGET, FSTYPE or OPTIONS.

@@ -3,6 +3,7 @@
 #   tools/install-deps.sh             building and running the launcher (tools/run.sh, install.sh)
 #   tools/install-deps.sh test        that, and what the test suite and its checks need
 #   tools/install-deps.sh bench       that, and Google Benchmark and FUSE for the benchmarks
+#   tools/install-deps.sh package     that, and what building and checking the Debian package needs
 # Sets can be combined (tools/install-deps.sh test bench). A machine that already has them
 # all does no apt work at all.
 set -euo pipefail
@@ -10,6 +11,7 @@ set -euo pipefail
 run_packages=(
     build-essential cmake ninja-build qt6-base-dev qt6-svg-dev
     libglib2.0-dev   # g_shell_parse_argv splits the other command as a shell would
+    libxcb1-dev      # the window manager hints that Qt gives no say over
     libqt6svg6       # the SVG icon plugin, loaded at run time
     fonts-urw-base35 # Nimbus Sans and Nimbus Mono PS stand in for Tahoma and Courier
     fonts-wine       # a face with Tahoma's metrics, loaded by the launcher itself
@@ -19,9 +21,15 @@ test_packages=(
     clang-format
     desktop-file-utils # desktop-file-validate, for the menu entry
     appstream          # appstreamcli, for the metainfo file
+    mandoc             # mandoc -T lint, for the man page
     libglib2.0-bin     # gio, which starts the menu entry the way a desktop does
     xvfb xdotool dbus at-spi2-core python3-pyatspi # the windows on a real X server, read
                                                    # through the accessibility bus
+    openbox x11-utils # a window manager, and xprop to read the hints it is given
+)
+package_packages=(
+    dpkg-dev # dpkg-shlibdeps, which finds the package's dependencies
+    lintian  # Debian's checks of a package
 )
 bench_packages=(
     libbenchmark-dev         # Google Benchmark
@@ -29,7 +37,7 @@ bench_packages=(
 )
 
 usage() {
-    echo "Usage: tools/install-deps.sh [test] [bench]" >&2
+    echo "Usage: tools/install-deps.sh [test] [bench] [package]" >&2
     exit 2
 }
 
@@ -38,6 +46,7 @@ for set in "$@"; do
     case "$set" in
     test) packages+=("${test_packages[@]}") ;;
     bench) packages+=("${bench_packages[@]}") ;;
+    package) packages+=("${package_packages[@]}") ;;
     *) usage ;;
     esac
 done

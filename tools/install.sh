@@ -1,142 +1,264 @@
 #!/usr/bin/env bash
-# Puts the launcher into a folder of cartridge images and into the desktop menu.
-# Usage: tools/install.sh FOLDER
-#            builds tebrix (Release, in build/), copies it and the user guide Tebrix.txt into
-#            FOLDER, and adds a menu entry "Tebrix (FOLDER's name)" that starts that copy.
-#            Run again, it updates both. Each folder gets an entry of its own.
-#        tools/install.sh --remove FOLDER
-#            takes that entry and the two copies away again; nothing else in FOLDER.
-# The entry and the icon go under $XDG_DATA_HOME (by default ~/.local/share) of the user
-# who runs it. With TEBRIX_BINARY=PATH it installs that already-built tebrix instead of
-# building one (the tests do, so the suite does not build twice).
+# Installs Tebrix for the user who runs it and puts folders of images into the menu.
 set -euo pipefail
 # shellcheck source=SCRIPTDIR/copy-launcher.sh
 source "$(dirname "${BASH_SOURCE[0]}")/copy-launcher.sh"
 
 usage() {
-    echo "Usage: tools/install.sh [--remove] FOLDER" >&2
-    exit 2
+    cat <<'EOF'
+Usage: tools/install.sh FOLDER           install Tebrix for you and add FOLDER to the menu
+       tools/install.sh --remove FOLDER  take FOLDER's menu entry away again
+       tools/install.sh --uninstall      remove Tebrix and every menu entry this script made
+       tools/install.sh --help           show this
+
+FOLDER is a folder of Game Boy images (.gb, .cgb, .gbc). Tebrix is built once (Release, in
+build/) and installed into ~/.local: ~/.local/bin/tebrix, its guide, man page, icon and the
+entry that "Open With" offers for folders and images. The menu gets "Tebrix (FOLDER's name)",
+which starts that one program on FOLDER; nothing is written into FOLDER, so a read-only card
+or a stick that runs no programs works too. Run it again to update; each folder gets an entry
+of its own. Nothing needs root. With TEBRIX_BUILD=DIR it installs from that existing build
+folder instead of building.
+EOF
 }
 
 app_id=example.vexwerk.Tebrix
 
-# A value in the key file format of desktop entries, with its escapes.
-desktop_value() {
-    local value="$1"
-    value="${value//\\/\\\\}"
-    value="${value//$'\n'/\\n}"
-    value="${value//$'\t'/\\t}"
-    value="${value//$'\r'/\\r}"
-    printf '%s' "$value"
-}
-
-# PATH as the one argument of an Exec key: in double quotes, with the four characters that
-# are special there escaped by a backslash, and % doubled so that it is no field code.
-exec_argument() {
-    local argument="$1"
-    argument="${argument//\\/\\\\}"
-    argument="${argument//\"/\\\"}"
-    argument="${argument//\`/\\\`}"
-    argument="${argument//\$/\\\$}"
-    argument="${argument//%/%%}"
-    printf '"%s"' "$argument"
-}
-
-# The Exec key's command for PROGRAM. GLib looks a program up before it turns %% into %,
-# so it would not find one whose path holds a %: such a program is started through env.
-exec_command() {
-    local program="$1"
-    [[ "$program" != *%* ]] || printf 'env '
-    exec_argument "$program"
-}
-
-# The template with the keys that name the folder and its copy of tebrix filled in.
-desktop_entry() {
-    local folder="$1"
-    name="$(desktop_value "Tebrix (${folder##*/})")" \
-        try_exec="$(desktop_value "$folder/tebrix")" \
-        exec="$(desktop_value "$(exec_command "$folder/tebrix")")" \
-        path="$(desktop_value "$folder")" \
-        awk '/^#/ { next }
-             /^Name=/ { print "Name=" ENVIRON["name"]; next }
-             /^TryExec=/ { print "TryExec=" ENVIRON["try_exec"]; next }
-             /^Exec=/ { print "Exec=" ENVIRON["exec"]; print "Path=" ENVIRON["path"]; next }
-             { print }' "$repo/dist/$app_id.desktop"
-}
-
-# Desktop entries are UTF-8 text, and the key file format has escapes for only three
-# control characters.
-check_folder_name() {
-    local folder="$1"
-    if ! iconv -f UTF-8 -t UTF-8 <<<"$folder" >/dev/null 2>&1; then
-        refuse "Cannot add a menu entry for $folder: its name is not UTF-8 text." \
-            "Rename the folder, or start tebrix in it by hand."
+# Where things go, or what is missing to know it.
+find_places() {
+    if [[ "${HOME:-}" != /* ]]; then
+        refuse "install.sh installs Tebrix for you, under your home folder, but HOME is not set" \
+            "to an absolute path. Run it as yourself in a login session, or set HOME."
     fi
-    local LC_ALL=C
-    if [[ "${folder//[$'\n\t\r']/}" == *[[:cntrl:]]* ]]; then
-        refuse "Cannot add a menu entry for $folder: its name holds control characters." \
-            "Rename the folder, or start tebrix in it by hand."
-    fi
+    prefix="$HOME/.local"
+    data="${XDG_DATA_HOME:-}"
+    [[ "$data" == /* ]] || data="$HOME/.local/share" # a relative one is to be ignored
+    manifest="$prefix/share/tebrix/installed-files"
 }
 
-# Menus and icon themes that keep caches see the change at once; both tools are optional.
+# What this script installed before, one path a line; none on a first run.
+read_manifest() {
+    installed=()
+    [[ -f "$manifest" ]] || return 0
+    local line
+    while IFS= read -r line; do
+        installed+=("$line")
+    done <"$manifest"
+}
+
+is_ours() {
+    local path="$1" line
+    for line in "${installed[@]}"; do
+        [[ "$line" == "$path" ]] && return 0
+    done
+    return 1
+}
+
+# The menu entry file of FOLDER (absolute, links resolved), named as tebrix names it.
+entry_of() {
+    printf '%s/applications/%s.folder_%s.desktop' "$data" "$app_id" \
+        "$(printf '%s' "$1" | sha256sum | cut -c1-16)"
+}
+
+# An entry the earlier install.sh wrote: it started a copy of tebrix inside the folder.
+is_earlier_entry() {
+    local entry="$1" folder="$2"
+    grep -qxF "Path=$folder" "$entry" 2>/dev/null
+}
+
 refresh_menu_caches() {
-    if command -v update-desktop-database >/dev/null && [[ -d "$applications" ]]; then
-        update-desktop-database -q "$applications" || true
+    if command -v update-desktop-database >/dev/null && [[ -d "$data/applications" ]]; then
+        update-desktop-database -q "$data/applications" || true
     fi
-    if command -v gtk-update-icon-cache >/dev/null && [[ -d "$icons" ]]; then
-        gtk-update-icon-cache -q -t -f "$icons" || true
+    if command -v gtk-update-icon-cache >/dev/null && [[ -d "$prefix/share/icons/hicolor" ]]; then
+        gtk-update-icon-cache -q -t -f "$prefix/share/icons/hicolor" || true
     fi
 }
 
-install_launcher() {
-    local folder="$1" binary="${TEBRIX_BINARY:-}" entry_text
-    check_folder_name "$folder"
-    check_folder "$folder"
-    if [[ -z "$binary" ]]; then
-        build_release tebrix
-        binary="$repo/build/src/app/tebrix"
+# The folder as the menu entry names it, refused with what to do when it is not there.
+real_folder() {
+    local given="$1"
+    if [[ ! -e "$given" ]]; then
+        refuse "No such folder: $given (create it first: mkdir -p '$given')"
     fi
-    [[ -x "$binary" ]] || refuse "Not a program: $binary"
+    [[ -d "$given" ]] || refuse "Not a folder: $given"
+    IFS= read -r -d '' folder < <(realpath -z -- "$given")
+}
 
-    mkdir -p "$applications" "${icon%/*}"
-    stage_launcher "$binary" "$folder"
-    stage "$icon" 644 <"$repo/src/ui/resources/tebrix.svg"
-    entry_text="$(desktop_entry "$folder")"
-    stage "$entry" 644 <<<"$entry_text"
+# Installs the build into a staging folder, then stages each file beside its place under
+# the prefix; commit_staged puts them all in place at once.
+stage_install() {
+    local build="$1" file target
+    # In the home folder, where the new program can be tried: /tmp may be mounted noexec.
+    staging="$(mktemp -d -p "$HOME" .tebrix-install.XXXXXX)"
+    DESTDIR="$staging" cmake --install "$build" --prefix "$prefix" >/dev/null
+    new_files=()
+    while IFS= read -r -d '' file; do
+        target="${file#"$staging"}"
+        if [[ -e "$target" ]] && ! is_ours "$target" && ! cmp -s -- "$file" "$target"; then
+            refuse "$target is there already and was not installed by install.sh;" \
+                "move it away first. Nothing was changed."
+        fi
+        new_files+=("$target")
+    done < <(find "$staging" \( -type f -o -type l \) -print0)
+    check_menu_entry "$staging$prefix/bin/tebrix"
+    for target in "${new_files[@]}"; do
+        make_folder "${target%/*}"
+        # shellcheck disable=SC2094 # reads the staged file, writes beside the target
+        stage "$target" "$(stat -c %a -- "$staging$target")" <"$staging$target"
+    done
+}
+
+# Tries the menu entry with the new program in a scratch place first, so that a folder name
+# no entry can hold is refused before anything is installed.
+check_menu_entry() {
+    local program="$1" scratch said
+    scratch="$(mktemp -d)"
+    if ! said="$(XDG_DATA_HOME="$scratch" "$program" --add-to-menu "$folder" 2>&1)"; then
+        rm -rf -- "$scratch"
+        refuse "$said"
+    fi
+    rm -rf -- "$scratch"
+}
+
+# mkdir -p that notes the folders it made, for clean_up to take away after a failure.
+made_folders=()
+make_folder() {
+    local path="$1" missing=()
+    while [[ ! -d "$path" ]]; do
+        missing=("$path" "${missing[@]}")
+        path="${path%/*}"
+    done
+    for path in "${missing[@]}"; do
+        mkdir -- "$path"
+        made_folders=("$path" "${made_folders[@]}")
+    done
+}
+
+# Whatever happened: no staging folder or temporary is left, and a run that did not get as
+# far as putting its files in place leaves no folder it made either.
+staging=""
+committed=false
+clean_up() {
+    local path
+    [[ -z "$staging" ]] || rm -rf -- "$staging"
+    remove_temporaries
+    $committed && return
+    for path in "${made_folders[@]}"; do
+        rmdir -- "$path" 2>/dev/null || true
+    done
+}
+trap clean_up EXIT
+
+# Staged in this shell, not at the end of a pipe: a pipe's subshell would keep the staged
+# file from commit_staged and from the clean-up.
+write_manifest() {
+    local entry="$1"
+    make_folder "${manifest%/*}"
+    stage "$manifest" 644 < <(printf '%s\n' "${installed[@]}" "${new_files[@]}" "$entry" |
+        sed '/^$/d' | sort -u)
+}
+
+install_for_folder() {
+    local build="${TEBRIX_BUILD:-}" entry earlier=false
+    find_places
+    real_folder "$1"
+    read_manifest
+    if [[ -z "$build" ]]; then
+        build_release tebrix tebrix_dist_files
+        build="$repo/build"
+    fi
+    entry="$(entry_of "$folder")"
+    if [[ -e "$entry" ]] && ! is_ours "$entry"; then
+        is_earlier_entry "$entry" "$folder" ||
+            refuse "$entry is there already and was not made by install.sh; nothing was changed."
+        earlier=true
+    fi
+    stage_install "$build"
+    write_manifest "$entry"
     commit_staged
+    committed=true
+    "$prefix/bin/tebrix" --add-to-menu "$folder" >/dev/null
     refresh_menu_caches
-    echo "Tebrix is in $folder, and in the menu as \"Tebrix (${folder##*/})\"."
+    echo "Tebrix is installed in $prefix/bin, and in the menu as \"Tebrix (${folder##*/})\"."
+    if [[ ":$PATH:" != *":$prefix/bin:"* ]]; then
+        echo "$prefix/bin is not on your PATH: typing tebrix, and Open With on a folder or an"
+        echo "image, work once it is (Debian adds it at login when the folder exists, so log"
+        echo "out and in again)."
+    fi
+    if $earlier; then
+        echo "It replaces the menu entry of an earlier install, which started a copy of tebrix"
+        echo "in $folder."
+    fi
+    if [[ -e "$folder/tebrix" || -e "$folder/Tebrix.txt" ]]; then
+        echo "The copies of tebrix and Tebrix.txt in $folder are left as they are; delete them if"
+        echo "you do not use them any more."
+    fi
 }
 
-remove_launcher() {
-    local folder="$1" others
+remove_folder() {
+    local entry
+    find_places
+    read_manifest
+    IFS= read -r -d '' folder < <(realpath -z -m -- "$1")
+    entry="$(entry_of "$folder")"
+    if [[ ! -e "$entry" ]]; then
+        echo "The menu holds no entry for $folder."
+        return
+    fi
+    if ! is_ours "$entry" && ! is_earlier_entry "$entry" "$folder"; then
+        refuse "$entry was not made by install.sh; it is left as it is."
+    fi
     rm -f -- "$entry"
-    others=("$applications/$app_id".folder_*.desktop)
-    [[ -e "${others[0]}" ]] || rm -f -- "$icon"
+    if is_ours "$entry"; then
+        stage "$manifest" 644 < <(printf '%s\n' "${installed[@]}" | grep -vxF -- "$entry" || true)
+        commit_staged
+    fi
     refresh_menu_caches
-    rm -f -- "$folder/tebrix" "$folder/Tebrix.txt"
-    echo "Tebrix is gone from $folder and from the menu."
+    echo "The menu entry for $folder is gone."
 }
 
-remove=false
-if [[ "${1:-}" == --remove ]]; then
-    remove=true
-    shift
-fi
-(($# == 1)) || usage
+uninstall() {
+    local path
+    find_places
+    read_manifest
+    if ((${#installed[@]} == 0)); then
+        echo "install.sh has installed nothing here ($manifest is missing)."
+        return
+    fi
+    for path in "${installed[@]}"; do
+        rm -f -- "$path"
+    done
+    rm -f -- "$manifest"
+    # The folders they leave empty, up to but not including the prefix and the data folder.
+    for path in "${installed[@]}" "$manifest"; do
+        path="${path%/*}"
+        while [[ "$path" == "$prefix"/* && "$path" != "$data" ]] && rmdir -- "$path" 2>/dev/null; do
+            path="${path%/*}"
+        done
+    done
+    refresh_menu_caches
+    echo "Tebrix and the menu entries install.sh made are gone."
+}
 
-# Absolute and with links resolved, so that one folder always gets the same entry.
-IFS= read -r -d '' folder < <(realpath -z -m -- "$1")
-data="${XDG_DATA_HOME:-}"
-[[ "$data" == /* ]] || data="$HOME/.local/share" # a relative one is to be ignored
-applications="$data/applications"
-icons="$data/icons/hicolor"
-icon="$icons/scalable/apps/$app_id.svg"
-entry="$applications/$app_id.folder_$(printf '%s' "$folder" | sha256sum | cut -c1-16).desktop"
-
-if $remove; then
-    remove_launcher "$folder"
-else
-    install_launcher "$folder"
-fi
+case "${1:-}" in
+--help | -h)
+    usage
+    exit 0
+    ;;
+--remove)
+    (($# == 2)) || { usage >&2; exit 2; }
+    remove_folder "$2"
+    ;;
+--uninstall)
+    (($# == 1)) || { usage >&2; exit 2; }
+    uninstall
+    ;;
+-*)
+    usage >&2
+    exit 2
+    ;;
+*)
+    (($# == 1)) || { usage >&2; exit 2; }
+    install_for_folder "$1"
+    ;;
+esac

@@ -6,13 +6,15 @@
 #                                 ThreadSanitizer, in build-tsan
 #   tools/test.sh --fuzz SECONDS  the header probe fuzzer for SECONDS, clang build in build-fuzz
 #   tools/test.sh --format        fails when a C++ file differs from clang-format's output
+#   tools/test.sh --package       builds the Debian package, lints it, installs it with apt-get,
+#                                 runs it from /usr/bin, removes it and checks nothing is left
 set -euo pipefail
 
 repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 export CMAKE_GENERATOR=Ninja # for new build folders; existing ones keep theirs
 
 usage() {
-    echo "Usage: tools/test.sh [--sanitize | --threads | --fuzz SECONDS | --format]" >&2
+    echo "Usage: tools/test.sh [--sanitize | --threads | --fuzz SECONDS | --format | --package]" >&2
     exit 2
 }
 
@@ -70,6 +72,33 @@ run_fuzzer() {
         -print_final_stats=1 -artifact_prefix="$build/findings/" "$build/corpus"
 }
 
+# The package as a Debian 12 machine meets it. Needs root (or sudo) for apt-get, and a
+# machine where tebrix is not installed otherwise.
+check_package() {
+    local deb files leftovers=()
+    deb="$("$repo/tools/package.sh" | tail -n 1)"
+    # Errors and warnings fail; the informational tags are left to read.
+    lintian --fail-on error,warning "$deb"
+    mapfile -t files < <(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { sub(/^\./, "", $6); print $6 }')
+    local apt=(env DEBIAN_FRONTEND=noninteractive apt-get)
+    ((EUID == 0)) || apt=(sudo "${apt[@]}")
+    "${apt[@]}" install -y "$deb"
+    local removed=false
+    trap '$removed || "${apt[@]}" remove -y tebrix' RETURN
+    [[ "$(command -v tebrix)" == /usr/bin/tebrix ]]
+    [[ "$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM tebrix --version)" == "Tebrix "* ]]
+    man -w tebrix >/dev/null
+    "${apt[@]}" remove -y tebrix
+    removed=true
+    for file in "${files[@]}"; do
+        [[ ! -e "$file" ]] || leftovers+=("$file")
+    done
+    if ((${#leftovers[@]} > 0)) || dpkg-query -W tebrix 2>/dev/null | grep -q .; then
+        echo "Left after apt-get remove: ${leftovers[*]:-its record in dpkg}" >&2
+        return 1
+    fi
+}
+
 check_format() {
     # The files git knows, so build folders and scratch files are never checked.
     git -C "$repo" ls-files -z -- '*.cpp' '*.h' | (cd "$repo" && xargs -0 clang-format --dry-run --Werror)
@@ -83,6 +112,8 @@ elif [[ "$1" == --threads && $# == 1 ]]; then
     run=(run_thread_sanitized_suite)
 elif [[ "$1" == --format && $# == 1 ]]; then
     run=(check_format)
+elif [[ "$1" == --package && $# == 1 ]]; then
+    run=(check_package)
 elif [[ "$1" == --fuzz && $# == 2 && "$2" =~ ^[1-9][0-9]*$ ]]; then
     run=(run_fuzzer "$2")
 else

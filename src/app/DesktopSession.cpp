@@ -1,4 +1,4 @@
-#include "DesktopSession.h"
+#include "app/DesktopSession.h"
 
 #include <QByteArray>
 #include <QList>
@@ -16,6 +16,11 @@ struct HeldMessage {
     int line;
     QString text;
 };
+
+int& failureStatus() {
+    static int status = 1;
+    return status;
+}
 
 QList<HeldMessage>& heldMessages() {
     static QList<HeldMessage> messages;
@@ -38,7 +43,7 @@ QByteArray describeVariable(const char* name) {
     std::fflush(stderr);
     // Qt calls abort() once this handler returns, and static objects are in no state to be
     // destroyed in the middle of QApplication's constructor.
-    std::_Exit(1);
+    std::_Exit(failureStatus());
 }
 
 void holdMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
@@ -60,7 +65,8 @@ void replay(QtMessageHandler handler) {
 
 } // namespace
 
-std::unique_ptr<QApplication> startOnDesktop(int& argc, char** argv) {
+std::unique_ptr<QApplication> startOnDesktop(int& argc, char** argv, int status) {
+    failureStatus() = status;
     const QtMessageHandler previous = qInstallMessageHandler(holdMessage);
     auto app = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previous);

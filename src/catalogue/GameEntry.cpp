@@ -41,4 +41,16 @@ QString displayTitleOf(const QString& entry) {
     return column.toString();
 }
 
+bool isListedByFileName(const QString& entry) {
+    const QString fileName = FileNameOf(entry);
+    if (fileName.isEmpty())
+        return false;
+    const QString bracketed = displayTitle(QString(), fileName);
+    const QString shown = displayTitleOf(entry);
+    if (bracketed.size() < TitleColumnWidth)
+        return shown == bracketed;
+    // Cut to the column, and then stripped of any spaces the name had at the cut.
+    return shown.size() > 1 && bracketed.startsWith(shown);
+}
+
 } // namespace catalogue

@@ -22,4 +22,8 @@ QString FileNameOf(const QString& entry);
 // The display title back out of an entry: the title column without the spaces that pad it.
 QString displayTitleOf(const QString& entry);
 
+// Whether an entry shows its file name in the title column, cut or not: that of an image
+// with an empty title, or of one whose title reads as that bracketed name anyway.
+bool isListedByFileName(const QString& entry);
+
 } // namespace catalogue

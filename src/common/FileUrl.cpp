@@ -19,7 +19,10 @@ QByteArray workingFolder() {
 } // namespace
 
 QByteArray absolutePath(const QString& path) {
-    QByteArray relative = QFile::encodeName(path);
+    return absolutePathBytes(QFile::encodeName(path));
+}
+
+QByteArray absolutePathBytes(QByteArray relative) {
     if (relative.isEmpty() || relative.startsWith('/'))
         return relative;
     while (relative.startsWith("./"))
@@ -32,6 +35,12 @@ QByteArray absolutePath(const QString& path) {
     if (!absolute.endsWith('/'))
         absolute += '/';
     return absolute + relative;
+}
+
+QByteArray realPath(const QByteArray& absolute) {
+    const std::unique_ptr<char, decltype(&std::free)> real(realpath(absolute.constData(), nullptr),
+                                                           &std::free);
+    return real ? QByteArray(real.get()) : absolute;
 }
 
 QUrl localFileUrl(const QString& path) {

@@ -52,6 +52,11 @@ QString programFolderNotFoundText() {
         "is very long, start Tebrix by its own file, not through a link to it.");
 }
 
+QString folderNotUsableText(const QString& folder) {
+    return Texts::tr("Tebrix cannot open the folder %1, so it lists and starts no games.")
+        .arg(folder);
+}
+
 QString emptyCommandText() {
     return Texts::tr("Nothing was started: the command after \"Use other:\" is empty.\n\n"
                      "Type the command of your emulator there, or untick \"Use other:\".");

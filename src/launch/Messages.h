@@ -17,6 +17,8 @@ using ShowMessage = std::function<void(const QString& text)>;
 QString shortNameErrorText();
 QString noGameSelectedText(const QString& folder);
 QString programFolderNotFoundText();
+// A folder named on the command line that the launcher cannot enter.
+QString folderNotUsableText(const QString& folder);
 QString emptyCommandText();
 QString openQuoteText();
 QString takesInTheRestText();

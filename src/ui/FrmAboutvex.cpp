@@ -4,6 +4,7 @@
 #include "common/FileUrl.h"
 #include "common/ProgramFolder.h"
 #include "ui/AppIcon.h"
+#include "ui/FixedFrame.h"
 #include "ui/Fonts.h"
 #include "ui/MessageBox.h"
 #include "ui/Twips.h"
@@ -40,11 +41,15 @@ void dress(QWidget* control, const char* name, const TwipsRect& place, const QFo
 } // namespace
 
 FrmAboutvex::FrmAboutvex(const QString& programFolder, QWidget* owner)
-    : QDialog(owner, kWindowFlags), programFolder_(programFolder) {
+    : FrmAboutvex(programFolder, guideInFolder(programFolder), owner) {}
+
+FrmAboutvex::FrmAboutvex(const QString& workingFolder, const QUrl& guide, QWidget* owner)
+    : QDialog(owner, kWindowFlags), programFolder_(workingFolder), guide_(guide) {
     setWindowTitle(tr("About..."));
     setWindowIcon(applicationIcon());
     setModal(true);
     fixClientSizeInTwips(this, kClientWidth, kClientHeight);
+    keepFrameFixed(this);
 
     addPictureButton();
     addButton("Command4", tr("Send e-mail"), {720, 960, 1572, 252}, tahomaFont(kSmallPoints),
@@ -98,16 +103,19 @@ void FrmAboutvex::Command1_Click() {
     close();
 }
 
+QUrl FrmAboutvex::guideInFolder(const QString& folder) {
+    return common::localFileUrl(
+        common::pathInFolder(folder, common::ApplicationTitle() + QStringLiteral(".txt")));
+}
+
 void FrmAboutvex::Command2_Click() {
-    const QUrl guide = common::localFileUrl(
-        common::pathInFolder(programFolder_, common::ApplicationTitle() + QStringLiteral(".txt")));
-    if (guide.isEmpty()) {
+    if (guide_.isEmpty()) {
         showMessageBox(
             this, tr("The user guide cannot be opened: Tebrix cannot name the folder it is in."));
         close();
         return;
     }
-    openAndClose(guide);
+    openAndClose(guide_);
 }
 
 void FrmAboutvex::Command3_Click() {

@@ -2,11 +2,11 @@
 
 #include <QDialog>
 #include <QString>
+#include <QUrl>
 
 class QFont;
 class QLabel;
 class QPushButton;
-class QUrl;
 
 namespace ui {
 
@@ -18,7 +18,14 @@ class FrmAboutvex : public QDialog {
     Q_OBJECT
 
 public:
+    // The guide is the one in the program folder.
     FrmAboutvex(const QString& programFolder, QWidget* owner);
+    // Openings run in WORKINGFOLDER; Doc opens GUIDE.
+    FrmAboutvex(const QString& workingFolder, const QUrl& guide, QWidget* owner);
+
+    // The guide in a folder: the text file named after the application. Empty where the
+    // folder cannot be named.
+    static QUrl guideInFolder(const QString& folder);
 
 public slots:
     void Form_Load();
@@ -35,6 +42,7 @@ private:
     void openAndClose(const QUrl& url);
 
     QString programFolder_;
+    QUrl guide_;
     QLabel* versionLine_ = nullptr;
 };
 

@@ -18,11 +18,13 @@ QString entryToolTip(const QString& entry) {
 }
 
 // What a screen reader says for an entry: the title and the file name without the spaces
-// that pad the title column.
+// that pad the title column; the file name once where it stands in for the title.
 QString entrySpokenText(const QString& entry) {
     const QString fileName = catalogue::FileNameOf(entry);
     if (fileName.isEmpty())
         return entry;
+    if (catalogue::isListedByFileName(entry))
+        return fileName;
     return GameListModel::tr("%1, %2").arg(catalogue::displayTitleOf(entry), fileName);
 }
 

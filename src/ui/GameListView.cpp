@@ -1,5 +1,7 @@
 #include "ui/GameListView.h"
 
+#include "ui/FocusMarkDelegate.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -14,6 +16,7 @@ GameListView::GameListView(QWidget* parent) : QListView(parent) {
     // than ended with "..."; an entry's tooltip shows them.
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTextElideMode(Qt::ElideNone);
+    setItemDelegate(new FocusMarkDelegate(this));
 }
 
 void GameListView::mousePressEvent(QMouseEvent* event) {

@@ -8,6 +8,7 @@
 #include "launch/StartedProgram.h"
 #include "ui/AppIcon.h"
 #include "ui/CheckStates.h"
+#include "ui/FixedFrame.h"
 #include "ui/Fonts.h"
 #include "ui/FrmAboutvex.h"
 #include "ui/GameListModel.h"
@@ -28,6 +29,7 @@
 #include <QTimer>
 
 #include <limits>
+#include <utility>
 
 namespace ui {
 
@@ -52,17 +54,24 @@ void explain(QWidget* control, const QString& hint) {
 } // namespace
 
 MainForm::MainForm(const QString& programFolder, QWidget* parent)
-    : MainForm(programFolder, HeaderReads{}, parent) {}
+    : MainForm(FolderView{programFolder, FrmAboutvex::guideInFolder(programFolder), {}, {}},
+               parent) {}
 
-MainForm::MainForm(const QString& programFolder, HeaderReads reads, QWidget* parent)
+MainForm::MainForm(const FolderView& view, QWidget* parent)
+    : MainForm(view, HeaderReads{}, parent) {}
+
+MainForm::MainForm(const FolderView& view, HeaderReads reads, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
-      programFolder_(programFolder), games_(new GameListModel(this)),
-      reads_(new FolderReads(programFolder, std::move(reads), this)),
+      programFolder_(view.imageFolder), guide_(view.guide),
+      pendingSelection_(view.selectedFileName), games_(new GameListModel(this)),
+      reads_(new FolderReads(view.imageFolder, std::move(reads), this)),
       progressTimer_(new QTimer(this)) {
     readClassAs(staticMetaObject, QAccessible::Window);
     setObjectName(QStringLiteral("MainForm"));
-    setWindowTitle(tr("vexwerk's Tebrix"));
+    setWindowTitle(view.folderName.isEmpty()
+                       ? tr("vexwerk's Tebrix")
+                       : tr("vexwerk's Tebrix") + QStringLiteral(" — ") + view.folderName);
     setWindowIcon(applicationIcon());
     createControls();
     placeControls();
@@ -122,6 +131,7 @@ void MainForm::explainOptions() {
 
 void MainForm::placeControls() {
     fixClientSizeInTwips(this, 5172, 4944);
+    keepFrameFixed(this);
     placeInTwips(Frame1, {120, 120, 2412, 4452});
     placeInTwips(List1, {120, 240, 2172, 4080});
     placeInTwips(readingPage_, {120, 240, 2172, 4080});
@@ -173,7 +183,9 @@ void MainForm::finishStartUp() {
     startingUp_ = false;
     if (games_->rowCount() > 0) {
         firstGamePending_ = true;
-        List1->setCurrentIndex(games_->index(0));
+        const QModelIndex first = games_->index(initialRow());
+        List1->setCurrentIndex(first);
+        List1->scrollTo(first);
     } else {
         games_->setStringList({placeholderText()});
     }
@@ -205,7 +217,7 @@ void MainForm::List1_MouseDown(Qt::MouseButton button) {
 }
 
 void MainForm::Command1_Click() {
-    FrmAboutvex about(programFolder_, this);
+    FrmAboutvex about(programFolder_, guide_, this);
     about.exec();
 }
 
@@ -331,6 +343,18 @@ bool MainForm::listHoldsGames() const {
     // The "No GB roms :)" line is the only entry without a file name.
     return games_->rowCount() > 0 &&
            !catalogue::FileNameOf(games_->index(0).data().toString()).isEmpty();
+}
+
+// The image named on the command line is selected the first time the list is filled, and
+// only then: a rescan later leaves no selection, as it always does.
+int MainForm::initialRow() {
+    const QString wanted = std::exchange(pendingSelection_, QString());
+    if (wanted.isEmpty())
+        return 0;
+    for (int row = 0; row < games_->rowCount(); ++row)
+        if (catalogue::FileNameOf(games_->index(row).data().toString()) == wanted)
+            return row;
+    return 0;
 }
 
 QString MainForm::selectedEntry() const {

@@ -3,6 +3,7 @@
 #include "settings/OptionSettings.h"
 #include "ui/FolderReads.h"
 
+#include <QUrl>
 #include <QWidget>
 
 class QGroupBox;
@@ -31,9 +32,19 @@ class MainForm : public QWidget {
     Q_OBJECT
 
 public:
+    // What a window opened on a folder named on the command line shows.
+    struct FolderView {
+        QString imageFolder;      // listed, and where games start
+        QUrl guide;               // what Doc opens: the program's own guide
+        QString selectedFileName; // the image to select once the list is filled; may be empty
+        QString folderName;       // added to the caption, to tell windows apart
+    };
+
+    // The program's folder is the folder of images and holds the guide.
     explicit MainForm(const QString& programFolder, QWidget* parent = nullptr);
+    explicit MainForm(const FolderView& view, QWidget* parent = nullptr);
     // Reads the images through `reads` (tests hold them on a latch).
-    MainForm(const QString& programFolder, HeaderReads reads, QWidget* parent = nullptr);
+    MainForm(const FolderView& view, HeaderReads reads, QWidget* parent = nullptr);
 
     // A read done within this long shows no progress: the list comes in one step.
     static constexpr int kProgressDelay = 150; // ms
@@ -83,8 +94,11 @@ private:
 
     QString selectedEntry() const;
     bool listHoldsGames() const;
+    int initialRow();
 
     QString programFolder_;
+    QUrl guide_;
+    QString pendingSelection_;
     GameListModel* games_;
     FolderReads* reads_;
     QTimer* progressTimer_;

@@ -125,6 +125,8 @@ private slots:
     void fileNameOfTextsWithoutAName();
     void displayTitleOf_data();
     void displayTitleOf();
+    void entriesListedByFileName_data();
+    void entriesListedByFileName();
 
     void listsOnlyMatchingImagesInOrder();
     void badInputsLeaveGoodImagesListed();
@@ -319,6 +321,28 @@ void CatalogueTest::displayTitleOf() {
     QFETCH(QString, fileName);
     QFETCH(QString, shown);
     QCOMPARE(catalogue::displayTitleOf(makeGameEntry(title, fileName)), shown);
+}
+
+void CatalogueTest::entriesListedByFileName_data() {
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<bool>("byFileName");
+    const QString spacedName = 'x' + QString(50, ' ') + "y.gb";
+    // clang-format off
+    QTest::newRow("title") << "PUZZLE" << "puzzle.gb" << false;
+    QTest::newRow("empty title") << "" << "blank.gb" << true;
+    QTest::newRow("empty title, name cut") << "" << QString(60, 'n') << true;
+    QTest::newRow("empty title, spaces at the cut") << "" << spacedName << true;
+    QTest::newRow("title that starts the bracketed name") << "[A" << "A.gb" << false;
+    QTest::newRow("title that is the bracketed name") << "[B.GB]" << "B.GB" << true;
+    // clang-format on
+}
+
+void CatalogueTest::entriesListedByFileName() {
+    QFETCH(QString, title);
+    QFETCH(QString, fileName);
+    QFETCH(bool, byFileName);
+    QCOMPARE(catalogue::isListedByFileName(makeGameEntry(title, fileName)), byFileName);
 }
 
 void CatalogueTest::listsOnlyMatchingImagesInOrder() {

@@ -4,7 +4,7 @@
 
 namespace {
 
-QString Unescaped(const QString& value) {
+QString unescaped(const QString& value) {
     QString text;
     for (qsizetype i = 0; i < value.size(); ++i) {
         if (value[i] != u'\\' || i + 1 == value.size()) {
@@ -33,14 +33,14 @@ QString Unescaped(const QString& value) {
 
 } // namespace
 
-QString DesktopEntryValue(const QString& path, const QString& key) {
+QString desktopEntryValue(const QString& path, const QString& key) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
     const QString prefix = key + u'=';
     for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n')) {
         if (line.startsWith(prefix))
-            return Unescaped(line.mid(prefix.size()));
+            return unescaped(line.mid(prefix.size()));
     }
     return {};
 }

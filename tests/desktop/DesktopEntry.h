@@ -4,4 +4,4 @@
 
 // The value of KEY in the desktop entry file at PATH, with the key file format's escapes
 // undone; empty when there is no such key.
-QString DesktopEntryValue(const QString& path, const QString& key);
+QString desktopEntryValue(const QString& path, const QString& key);

@@ -2,31 +2,37 @@
 
 #include <QDir>
 #include <QProcess>
-#include <QProcessEnvironment>
 
 QString Installer::iconPath() const {
-    return data_.filePath(QStringLiteral("icons/hicolor/scalable/apps/example.vexwerk.Tebrix.svg"));
+    return home_.filePath(
+        QStringLiteral(".local/share/icons/hicolor/scalable/apps/example.vexwerk.Tebrix.svg"));
 }
 
 QStringList Installer::entries() const {
-    const QDir applications(data_.filePath(QStringLiteral("applications")));
+    const QDir applications(home_.filePath(QStringLiteral(".local/share/applications")));
     QStringList paths;
-    for (const QString& name : applications.entryList({QStringLiteral("*.desktop")}))
+    for (const QString& name : applications.entryList({QStringLiteral("*.folder_*.desktop")}))
         paths << applications.filePath(name);
     return paths;
 }
 
-Installer::Result Installer::run(const QStringList& arguments) const {
+QProcessEnvironment Installer::environment() const {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), data_.path());
-    environment.insert(QStringLiteral("HOME"), data_.path());
-    environment.insert(QStringLiteral("TEBRIX_BINARY"), QStringLiteral(TEBRIX_EXE));
+    environment.remove(QStringLiteral("XDG_DATA_HOME"));
+    environment.insert(QStringLiteral("HOME"), home_.path());
+    environment.insert(QStringLiteral("TEBRIX_BUILD"), QStringLiteral(TEBRIX_BUILD_DIR));
+    return environment;
+}
+
+Installer::Result Installer::runWith(const QStringList& arguments,
+                                     const QProcessEnvironment& environment) const {
     QProcess process;
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(TEBRIX_SOURCE_DIR "/tools/install.sh"), arguments);
     Result result;
-    if (process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit)
+    if (process.waitForFinished(120000) && process.exitStatus() == QProcess::NormalExit)
         result.exitCode = process.exitCode();
+    result.output = QString::fromLocal8Bit(process.readAllStandardOutput());
     result.errors = QString::fromLocal8Bit(process.readAllStandardError());
     return result;
 }

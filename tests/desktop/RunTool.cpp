@@ -3,7 +3,7 @@
 #include <QProcess>
 #include <QTemporaryFile>
 
-QString ToolComplaints(const QString& program, const QStringList& arguments) {
+QString toolComplaints(const QString& program, const QStringList& arguments) {
     // Output goes through a file rather than a pipe: what the tool starts (gio starts the
     // launcher) inherits it, and would otherwise hold our pipe open or die writing to it.
     QTemporaryFile output;

@@ -11,17 +11,17 @@ namespace {
 
 // The target of a link in /proc as raw bytes: the file names under test need not survive a
 // round trip through QString, and a link there may vanish at any moment.
-QByteArray LinkTarget(const QByteArray& link) {
+QByteArray linkTarget(const QByteArray& link) {
     QByteArray target(4096, Qt::Uninitialized);
     const ssize_t length = readlink(link.constData(), target.data(), target.size());
     return length < 0 ? QByteArray() : target.left(length);
 }
 
-pid_t ProcessRunning(const QByteArray& program) {
+pid_t processRunning(const QByteArray& program) {
     for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
         bool isPid = false;
         const pid_t pid = entry.toInt(&isPid);
-        if (isPid && LinkTarget("/proc/" + entry.toLatin1() + "/exe") == program)
+        if (isPid && linkTarget("/proc/" + entry.toLatin1() + "/exe") == program)
             return pid;
     }
     return 0;
@@ -32,7 +32,7 @@ pid_t ProcessRunning(const QByteArray& program) {
 StartedCopy::StartedCopy(const QString& program) {
     const QByteArray path = QFile::encodeName(program);
     for (int i = 0; i < 100 && !pid_; ++i) {
-        pid_ = ProcessRunning(path);
+        pid_ = processRunning(path);
         if (!pid_)
             QTest::qWait(100);
     }
@@ -44,5 +44,17 @@ StartedCopy::~StartedCopy() {
 }
 
 QString StartedCopy::workingFolder() const {
-    return QFile::decodeName(LinkTarget("/proc/" + QByteArray::number(pid_) + "/cwd"));
+    return QFile::decodeName(linkTarget("/proc/" + QByteArray::number(pid_) + "/cwd"));
+}
+
+QByteArrayList StartedCopy::arguments() const {
+    QFile cmdline("/proc/" + QString::number(pid_) + "/cmdline");
+    if (!cmdline.open(QIODevice::ReadOnly))
+        return {};
+    QByteArrayList words = cmdline.readAll().split('\0');
+    if (!words.isEmpty())
+        words.removeLast(); // after the last NUL
+    if (!words.isEmpty())
+        words.removeFirst();
+    return words;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayList>
 #include <QString>
 
 #include <sys/types.h>
@@ -17,6 +18,8 @@ public:
 
     bool found() const { return pid_ > 0; }
     QString workingFolder() const;
+    // Its command line after the program's name, as the system holds it.
+    QByteArrayList arguments() const;
 
 private:
     pid_t pid_ = 0;

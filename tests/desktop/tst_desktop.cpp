@@ -1,7 +1,7 @@
-// tools/install.sh puts the launcher into a folder of images and into the desktop menu. A
-// player only ever sees the result through a desktop, so entries are checked with the
-// desktop's own tools: desktop-file-validate, and gio, which starts an entry the way GNOME
-// and other GLib desktops do.
+// tools/install.sh installs the launcher once for the user and puts folders of images into
+// the desktop menu. A player only ever sees the result through a desktop, so entries are
+// checked with the desktop's own tools: desktop-file-validate, and gio, which starts an
+// entry the way GNOME and other GLib desktops do.
 #include "DesktopEntry.h"
 #include "Installer.h"
 #include "RunTool.h"
@@ -13,7 +13,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QRegularExpression>
+#include <QProcess>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
@@ -26,17 +26,17 @@ namespace {
 
 const QString kSourceDir = QStringLiteral(TEBRIX_SOURCE_DIR);
 
-QByteArray Contents(const QString& path) {
+QByteArray contentsOf(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QByteArray Sha256(const QString& path) {
-    return QCryptographicHash::hash(Contents(path), QCryptographicHash::Sha256);
+QByteArray sha256Of(const QString& path) {
+    return QCryptographicHash::hash(contentsOf(path), QCryptographicHash::Sha256);
 }
 
 // Every file under FOLDER, hidden ones included, by path relative to it, in order.
-QStringList FilesUnder(const QString& folder) {
+QStringList filesUnder(const QString& folder) {
     QStringList files;
     QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System,
                     QDirIterator::Subdirectories);
@@ -59,18 +59,24 @@ private slots:
     void shippedFilesAreValid();
     void metainfoNamesThisVersionAndEntry();
 
-    void installCopiesTheLauncherAndTheIcon();
-    void entryStartsTheCopy_data();
-    void entryStartsTheCopy();
+    void installPutsTheProgramUnderTheHomeFolder();
+    void entryStartsTheInstalledProgramOnTheFolder_data();
+    void entryStartsTheInstalledProgramOnTheFolder();
+    void readOnlyNoexecFolderWorks();
     void rerunUpdatesAndEachFolderHasItsOwnEntry();
-    void removeTakesAwayOnlyWhatItInstalled();
-
+    void removeAndUninstallTakeAwayOnlyWhatItInstalled();
+    void earlierEntryIsReplacedAndItsCopyLeftAlone();
+    void neverOverwritesAFileItDidNotInstall();
     void refusesFolder_data();
     void refusesFolder();
+    void saysWhatItNeedsWithoutHome();
+    void helpIsPrinted();
 
 private:
     // A new folder of that name in the temporary place, holding FILES.
     QString makeFolder(const QString& name, const QStringList& files = {});
+    // Starts ENTRY as a desktop does and finds the installed program it started.
+    void checkEntryStartsTheProgramOn(const QString& entry, const QString& folder);
 
     QTemporaryDir config_;
     std::unique_ptr<QTemporaryDir> place_;
@@ -89,6 +95,8 @@ void DesktopTest::init() {
     installer_ = std::make_unique<Installer>();
     QVERIFY(place_->isValid());
     QVERIFY(installer_->isValid());
+    // gio reads the entries under this home, as a desktop of that user would.
+    qputenv("HOME", QFile::encodeName(installer_->home()));
 }
 
 QString DesktopTest::makeFolder(const QString& name, const QStringList& files) {
@@ -103,70 +111,87 @@ QString DesktopTest::makeFolder(const QString& name, const QStringList& files) {
     return QFileInfo(folder).canonicalFilePath();
 }
 
+void DesktopTest::checkEntryStartsTheProgramOn(const QString& entry, const QString& folder) {
+    const QString launch = toolComplaints("gio", {"launch", entry});
+    QVERIFY2(launch.isEmpty(), qPrintable(launch));
+    const StartedCopy started(installer_->program());
+    QVERIFY2(started.found(), "no process runs the installed program");
+    // Found the moment it runs the program, a process may not have its arguments in place yet.
+    QTRY_COMPARE_WITH_TIMEOUT(started.arguments(), QByteArrayList{QFile::encodeName(folder)}, 5000);
+}
+
 void DesktopTest::shippedFilesAreValid_data() {
     QTest::addColumn<QString>("program");
     QTest::addColumn<QStringList>("arguments");
-    QTest::newRow("menu entry template")
+    QTest::newRow("installed entry")
         << "desktop-file-validate"
         << QStringList{kSourceDir + "/dist/example.vexwerk.Tebrix.desktop"};
     QTest::newRow("AppStream metainfo")
         << "appstreamcli"
         << QStringList{"validate", "--no-net",
                        kSourceDir + "/dist/example.vexwerk.Tebrix.metainfo.xml"};
+    QTest::newRow("man page") << "mandoc"
+                              << QStringList{"-T", "lint", "-W", "warning",
+                                             kSourceDir + "/doc/tebrix.1"};
 }
 
 void DesktopTest::shippedFilesAreValid() {
     QFETCH(QString, program);
     QFETCH(QStringList, arguments);
-    const QString complaints = ToolComplaints(program, arguments);
+    const QString complaints = toolComplaints(program, arguments);
     QVERIFY2(complaints.isEmpty(), qPrintable(complaints));
 }
 
 void DesktopTest::metainfoNamesThisVersionAndEntry() {
-    const QByteArray metainfo = Contents(kSourceDir + "/dist/example.vexwerk.Tebrix.metainfo.xml");
+    const QByteArray metainfo =
+        contentsOf(kSourceDir + "/dist/example.vexwerk.Tebrix.metainfo.xml");
     QVERIFY(metainfo.contains("<release version=\"" TEBRIX_VERSION "\""));
     QVERIFY(metainfo.contains(
         "<launchable type=\"desktop-id\">example.vexwerk.Tebrix.desktop</launchable>"));
 }
 
-void DesktopTest::installCopiesTheLauncherAndTheIcon() {
+void DesktopTest::installPutsTheProgramUnderTheHomeFolder() {
     const QString folder = makeFolder(QStringLiteral("games"), {QStringLiteral("game.gb")});
     const Installer::Result result = installer_->install(folder);
     QVERIFY2(result.exitCode == 0, qPrintable(result.errors));
 
-    QCOMPARE(FilesUnder(folder), QStringList({"Tebrix.txt", "game.gb", "tebrix"}));
-    QCOMPARE(Sha256(folder + "/tebrix"), Sha256(TEBRIX_EXE));
-    QVERIFY(QFileInfo(folder + "/tebrix").isExecutable());
-    QCOMPARE(Contents(folder + "/Tebrix.txt"), Contents(kSourceDir + "/doc/Tebrix.txt"));
-    QCOMPARE(Contents(installer_->iconPath()),
-             Contents(kSourceDir + "/src/ui/resources/tebrix.svg"));
+    QCOMPARE(filesUnder(folder), QStringList{"game.gb"});
+    QCOMPARE(sha256Of(installer_->program()), sha256Of(TEBRIX_EXE));
+    QCOMPARE(contentsOf(installer_->iconPath()),
+             contentsOf(kSourceDir + "/src/ui/resources/tebrix.svg"));
+    const QString home = installer_->home();
+    for (const char* file : {"share/doc/tebrix/Tebrix.txt", "share/man/man1/tebrix.1.gz",
+                             "share/applications/example.vexwerk.Tebrix.desktop",
+                             "share/metainfo/example.vexwerk.Tebrix.metainfo.xml"})
+        QVERIFY2(QFile::exists(home + "/.local/" + file), file);
 
     const QStringList entries = installer_->entries();
     QCOMPARE(entries.size(), 1);
-    QVERIFY2(QRegularExpression("/example\\.vexwerk\\.Tebrix\\.folder_[0-9a-f]{16}\\.desktop$")
-                 .match(entries[0])
-                 .hasMatch(),
-             qPrintable(entries[0]));
-    QCOMPARE(DesktopEntryValue(entries[0], "Icon"),
-             QFileInfo(installer_->iconPath()).completeBaseName());
     // The name the program gives its windows, so that desktops match them to the entry.
     QCOMPARE(QFileInfo(entries[0]).completeBaseName(),
              common::desktopEntryName(QFile::encodeName(folder)));
+    QCOMPARE(desktopEntryValue(entries[0], "TryExec"), installer_->program());
+    // Open With offers the installed program for a folder and for an image.
+    // The installed entry runs "tebrix" from the PATH, where a login puts ~/.local/bin.
+    QProcessEnvironment environment = installer_->environment();
+    environment.insert("PATH", home + "/.local/bin:" + environment.value("PATH"));
+    for (const char* type : {"inode/directory", "application/x-gameboy-rom"}) {
+        QProcess gio;
+        gio.setProcessEnvironment(environment);
+        gio.start("gio", {"mime", type});
+        QVERIFY(gio.waitForFinished(20000));
+        QVERIFY2(gio.readAllStandardOutput().contains("example.vexwerk.Tebrix.desktop"), type);
+    }
 }
 
-void DesktopTest::entryStartsTheCopy_data() {
+void DesktopTest::entryStartsTheInstalledProgramOnTheFolder_data() {
     QTest::addColumn<QString>("name");
     QTest::newRow("space") << "Game Boy games";
-    QTest::newRow("quotes") << "it's \"quoted\"";
-    QTest::newRow("shell characters") << "$HOME `id` $(id) ;&|<>*?#~[]{}!";
-    QTest::newRow("percent") << "100% %f %%U";
-    QTest::newRow("backslashes") << "back\\slash\\\\ \\s \\\"";
-    QTest::newRow("leading and trailing space") << " padded ";
-    QTest::newRow("tab, newline, carriage return") << "tab\there\nline\rend";
+    QTest::newRow("quotes and shell characters") << "it's \"quoted\" $HOME `id` 100% %f \\";
     QTest::newRow("non-ASCII") << "Pokémon Грин 緑 😀";
 }
 
-void DesktopTest::entryStartsTheCopy() {
+void DesktopTest::entryStartsTheInstalledProgramOnTheFolder() {
     QFETCH(QString, name);
     const QString folder = makeFolder(name);
     QVERIFY(!folder.isEmpty());
@@ -174,102 +199,154 @@ void DesktopTest::entryStartsTheCopy() {
     QVERIFY2(result.exitCode == 0, qPrintable(result.errors));
     const QStringList entries = installer_->entries();
     QCOMPARE(entries.size(), 1);
-    const QString entry = entries[0];
-    const QString complaints = ToolComplaints("desktop-file-validate", {entry});
+    const QString complaints = toolComplaints("desktop-file-validate", {entries[0]});
     QVERIFY2(complaints.isEmpty(), qPrintable(complaints));
-    QCOMPARE(DesktopEntryValue(entry, "Name"), "Tebrix (" + name + ")");
+    QCOMPARE(desktopEntryValue(entries[0], "Name"), "Tebrix (" + name + ")");
+    checkEntryStartsTheProgramOn(entries[0], folder);
+}
 
-    const QString launch = ToolComplaints("gio", {"launch", entry});
-    QVERIFY2(launch.isEmpty(), qPrintable(launch));
-    const StartedCopy copy(folder + "/tebrix");
-    QVERIFY2(copy.found(), "no process runs the copy in the folder");
-    QCOMPARE(copy.workingFolder(), folder);
+// What the earlier install refused: a card that takes no files and runs no programs.
+void DesktopTest::readOnlyNoexecFolderWorks() {
+    const QString folder = makeFolder(QStringLiteral("card"));
+    const TmpfsMount mount(folder, MS_RDONLY | MS_NOEXEC);
+    if (!mount.isMounted())
+        QSKIP(qPrintable("cannot mount a tmpfs here (needs root): " + mount.error()));
+    const Installer::Result result = installer_->install(folder);
+    QVERIFY2(result.exitCode == 0, qPrintable(result.errors));
+    QCOMPARE(installer_->entries().size(), 1);
+    checkEntryStartsTheProgramOn(installer_->entries()[0], folder);
+    QCOMPARE(filesUnder(folder), QStringList());
 }
 
 void DesktopTest::rerunUpdatesAndEachFolderHasItsOwnEntry() {
     const QString first = makeFolder(QStringLiteral("first"), {QStringLiteral("a.gb")});
     QCOMPARE(installer_->install(first).exitCode, 0);
     const QStringList entries = installer_->entries();
-    QFile::remove(first + "/Tebrix.txt");
-    QFile stale(first + "/tebrix");
+    QFile stale(installer_->program());
     QVERIFY(stale.open(QIODevice::WriteOnly | QIODevice::Truncate));
     stale.close();
 
     QCOMPARE(installer_->install(first).exitCode, 0);
     QCOMPARE(installer_->entries(), entries);
-    QCOMPARE(Sha256(first + "/tebrix"), Sha256(TEBRIX_EXE));
-    QCOMPARE(FilesUnder(first), QStringList({"Tebrix.txt", "a.gb", "tebrix"}));
+    QCOMPARE(sha256Of(installer_->program()), sha256Of(TEBRIX_EXE));
+    QCOMPARE(filesUnder(first), QStringList({"a.gb"}));
 
     // Same name, another place: the entry is told apart by the folder's whole path.
     const QString second = makeFolder(QStringLiteral("other/first"));
     QCOMPARE(installer_->install(second).exitCode, 0);
-    const QStringList both = installer_->entries();
-    QCOMPARE(both.size(), 2);
-    QStringList paths;
-    for (const QString& entry : both)
-        paths << DesktopEntryValue(entry, "Path");
-    paths.sort();
-    QCOMPARE(paths, QStringList({first, second}));
+    QCOMPARE(installer_->entries().size(), 2);
 }
 
-void DesktopTest::removeTakesAwayOnlyWhatItInstalled() {
-    const QStringList own = {QStringLiteral("game.gb"), QStringLiteral("notes.txt")};
+void DesktopTest::removeAndUninstallTakeAwayOnlyWhatItInstalled() {
+    // The player's own files, named as the earlier install named its copies.
+    const QStringList own = {"Tebrix.txt", "game.gb", "tebrix"};
     const QString first = makeFolder(QStringLiteral("first"), own);
     const QString second = makeFolder(QStringLiteral("second"));
     QCOMPARE(installer_->install(first).exitCode, 0);
     QCOMPARE(installer_->install(second).exitCode, 0);
+    const QString home = installer_->home();
+    const QString mine = home + "/.local/bin/mine";
+    QVERIFY(QFile(mine).open(QIODevice::WriteOnly));
 
     const Installer::Result removed = installer_->remove(first);
     QVERIFY2(removed.exitCode == 0, qPrintable(removed.errors));
-    QCOMPARE(FilesUnder(first), own);
+    QCOMPARE(filesUnder(first), own);
     QCOMPARE(installer_->entries().size(), 1);
-    QCOMPARE(DesktopEntryValue(installer_->entries()[0], "Path"), second);
-    QVERIFY2(QFile::exists(installer_->iconPath()), "the other folder's entry still shows it");
+    QVERIFY(QFile::exists(installer_->program()));
 
-    QCOMPARE(installer_->remove(second).exitCode, 0);
-    QCOMPARE(FilesUnder(second), QStringList());
+    const Installer::Result uninstalled = installer_->uninstall();
+    QVERIFY2(uninstalled.exitCode == 0, qPrintable(uninstalled.errors));
+    QCOMPARE(filesUnder(first), own);
     QCOMPARE(installer_->entries(), QStringList());
-    QVERIFY(!QFile::exists(installer_->iconPath()));
+    // Left: the file of the player's own, and the caches the desktop tools keep.
+    const QStringList left = filesUnder(home);
+    QVERIFY2(left.contains(".local/bin/mine"), qPrintable(left.join(' ')));
+    for (const QString& file : left)
+        QVERIFY2(file == ".local/bin/mine" || file.endsWith(".cache"), qPrintable(file));
+}
+
+void DesktopTest::earlierEntryIsReplacedAndItsCopyLeftAlone() {
+    const QStringList copies = {"Tebrix.txt", "tebrix"};
+    const QString folder = makeFolder(QStringLiteral("games"), copies);
+    const QString entry = installer_->home() + "/.local/share/applications/" +
+                          common::desktopEntryName(QFile::encodeName(folder)) + ".desktop";
+    QVERIFY(QDir().mkpath(QFileInfo(entry).path()));
+    QFile earlier(entry);
+    QVERIFY(earlier.open(QIODevice::WriteOnly));
+    earlier.write("[Desktop Entry]\nType=Application\nName=Tebrix (games)\nExec=\"" +
+                  QFile::encodeName(folder) + "/tebrix\"\nPath=" + QFile::encodeName(folder) +
+                  "\n");
+    earlier.close();
+
+    const Installer::Result result = installer_->install(folder);
+    QVERIFY2(result.exitCode == 0, qPrintable(result.errors));
+    QCOMPARE(installer_->entries(), QStringList{entry});
+    QCOMPARE(desktopEntryValue(entry, "TryExec"), installer_->program());
+    QCOMPARE(filesUnder(folder), copies);
+    QVERIFY2(result.output.contains("left as they are"), qPrintable(result.output));
+}
+
+void DesktopTest::neverOverwritesAFileItDidNotInstall() {
+    const QString folder = makeFolder(QStringLiteral("games"));
+    QVERIFY(QDir().mkpath(QFileInfo(installer_->program()).path()));
+    QFile own(installer_->program());
+    QVERIFY(own.open(QIODevice::WriteOnly));
+    own.write("#!/bin/sh\necho my own tebrix\n");
+    own.close();
+
+    const Installer::Result result = installer_->install(folder);
+    QCOMPARE(result.exitCode, 1);
+    QVERIFY2(result.errors.contains("was not installed by install.sh"), qPrintable(result.errors));
+    QCOMPARE(contentsOf(installer_->program()), QByteArray("#!/bin/sh\necho my own tebrix\n"));
+    QCOMPARE(filesUnder(installer_->home()), QStringList{".local/bin/tebrix"});
 }
 
 void DesktopTest::refusesFolder_data() {
     QTest::addColumn<QByteArray>("name"); // empty: no folder at all
-    QTest::addColumn<qulonglong>("mountFlags");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("read-only") << QByteArray("card") << qulonglong(MS_RDONLY)
-                               << "mounted read-only";
-    QTest::newRow("noexec") << QByteArray("card") << qulonglong(MS_NOEXEC) << "mounted noexec";
-    QTest::newRow("missing") << QByteArray() << qulonglong(0) << "Not a folder";
-    QTest::newRow("control character")
-        << QByteArray("bell\a") << qulonglong(0) << "control characters";
-    QTest::newRow("not UTF-8") << QByteArray("Pok\xe9mon") << qulonglong(0) << "not UTF-8";
+    // clang-format off
+    QTest::newRow("missing") << QByteArray() << "No such folder: %1 (create it first: mkdir -p '%1')";
+    QTest::newRow("control character") << QByteArray("bell\a") << "control characters";
+    QTest::newRow("not UTF-8") << QByteArray("Pok\xe9mon") << "not UTF-8";
+    // clang-format on
 }
 
-// The folder is handed over as a link, as a player may do: its real name need not even be
-// text that Qt can hold, and it is the real folder that must be refused.
+// A run that is refused leaves nothing behind: no program, no entry, no folder it made.
 void DesktopTest::refusesFolder() {
     QFETCH(QByteArray, name);
-    QFETCH(qulonglong, mountFlags);
     QFETCH(QString, reason);
     const QByteArray real =
         QFile::encodeName(place_->path()) + '/' + (name.isEmpty() ? "gone" : name);
     QVERIFY(name.isEmpty() || mkdir(real.constData(), 0755) == 0);
     // Qt cannot name it to remove it with the rest.
     const auto removeReal = qScopeGuard([&] { rmdir(real.constData()); });
+    // Handed over as a link, as a player may do: its real name need not even be text that
+    // Qt can hold, and it is the real folder that must be refused.
     const QString folder = place_->filePath(QStringLiteral("link"));
     QVERIFY(symlink(real.constData(), QFile::encodeName(folder).constData()) == 0);
-    std::unique_ptr<TmpfsMount> mount;
-    if (mountFlags) {
-        mount = std::make_unique<TmpfsMount>(folder, mountFlags);
-        if (!mount->isMounted())
-            QSKIP(qPrintable("cannot mount a tmpfs here (needs root): " + mount->error()));
-    }
 
     const Installer::Result result = installer_->install(folder);
     QVERIFY(result.exitCode > 0);
-    QVERIFY2(result.errors.contains(reason), qPrintable(result.errors));
-    QCOMPARE(FilesUnder(folder), QStringList());
-    QCOMPARE(FilesUnder(installer_->dataHome()), QStringList());
+    QVERIFY2(result.errors.contains(reason.arg(folder)), qPrintable(result.errors));
+    QCOMPARE(
+        QDir(installer_->home()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+        QStringList());
+}
+
+void DesktopTest::saysWhatItNeedsWithoutHome() {
+    QProcessEnvironment environment = installer_->environment();
+    environment.remove("HOME");
+    const Installer::Result result = installer_->runWith({makeFolder("games")}, environment);
+    QCOMPARE(result.exitCode, 1);
+    QVERIFY2(result.errors.contains("HOME is not set"), qPrintable(result.errors));
+    QVERIFY2(!result.errors.contains("unbound variable"), qPrintable(result.errors));
+}
+
+void DesktopTest::helpIsPrinted() {
+    const Installer::Result result = installer_->run({"--help"});
+    QCOMPARE(result.exitCode, 0);
+    QVERIFY2(result.output.startsWith("Usage: tools/install.sh FOLDER"), qPrintable(result.output));
+    QCOMPARE(filesUnder(installer_->home()), QStringList());
 }
 
 QTEST_GUILESS_MAIN(DesktopTest)

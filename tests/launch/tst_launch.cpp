@@ -31,7 +31,8 @@ Q_DECLARE_METATYPE(CommandProblem)
 
 namespace {
 
-OptionValues Options(int cgb, int noCrc, int altCmd = 0, const QString& text = kDefaultAltCmdText) {
+OptionValues optionsWith(int cgb, int noCrc, int altCmd = 0,
+                         const QString& text = kDefaultAltCmdText) {
     OptionValues options;
     options.EnableCGBCheck = cgb;
     options.NoCRCCheck = noCrc;
@@ -41,7 +42,7 @@ OptionValues Options(int cgb, int noCrc, int altCmd = 0, const QString& text = k
 }
 
 // File names a user may have, each of which must reach the emulator unchanged.
-void AddAwkwardNames() {
+void addAwkwardNames() {
     QTest::addColumn<QString>("fileName");
     QTest::newRow("plain") << "puzzle.gb";
     QTest::newRow("spaces") << "Puzzle Classic (v1.1).gb";
@@ -62,7 +63,7 @@ void AddAwkwardNames() {
     QTest::newRow("looks like an assignment") << "a=b.gb";
 }
 
-QString RandomWord(QRandomGenerator& random) {
+QString randomWord(QRandomGenerator& random) {
     // Mostly the characters a shell treats specially, with now and then any other character.
     const QString special = QStringLiteral("\"' \t\n\\$`;&|<>(){}[]*?~#!=%ab\u00A0é");
     QString word;
@@ -83,7 +84,7 @@ QString RandomWord(QRandomGenerator& random) {
 
 // What a shell makes of a line: the arguments it hands the program named first, read by a
 // real sh from the line as it stands, so what a user pastes into a terminal.
-QByteArrayList ShellArguments(const QString& line) {
+QByteArrayList shellArguments(const QString& line) {
     // A line read otherwise could write files: not beside the tests.
     const QTemporaryDir scratch;
     QProcess shell;
@@ -96,7 +97,7 @@ QByteArrayList ShellArguments(const QString& line) {
     return words;
 }
 
-QByteArrayList Bytes(const QStringList& words) {
+QByteArrayList bytesOf(const QStringList& words) {
     QByteArrayList bytes;
     for (const QString& word : words)
         bytes.append(word.toUtf8());
@@ -115,9 +116,9 @@ private slots:
     void commandLine();
     void shellQuoting_data();
     void shellQuoting();
-    void quotedPathSplitsBackUnchanged_data() { AddAwkwardNames(); }
+    void quotedPathSplitsBackUnchanged_data() { addAwkwardNames(); }
     void quotedPathSplitsBackUnchanged();
-    void aShellReadsTheShownLineAlike_data() { AddAwkwardNames(); }
+    void aShellReadsTheShownLineAlike_data() { addAwkwardNames(); }
     void aShellReadsTheShownLineAlike();
     void randomWordsSplitBackUnchanged();
     void shownLineRunsWhatPlayStarts_data();
@@ -125,7 +126,7 @@ private slots:
     void shortName();
     void shortNameOfAPathBeyondPathMax();
 
-    void leftPressStartsTheImage_data() { AddAwkwardNames(); }
+    void leftPressStartsTheImage_data() { addAwkwardNames(); }
     void leftPressStartsTheImage();
     void otherButtonsShowTheLineAndStartNothing_data();
     void otherButtonsShowTheLineAndStartNothing();
@@ -199,25 +200,25 @@ void LaunchTest::commandLine_data() {
     const QString path = "/games/PUZZLE.GB";
     const auto none = CommandProblem::None;
     // clang-format off
-    QTest::newRow("no options") << Options(0, 0) << path << "ZAMP /games/PUZZLE.GB" << QStringList{"ZAMP", path} << none;
-    QTest::newRow("colour and crc") << Options(1, 1) << path << "ZAMP /games/PUZZLE.GB -cgb -nocrc" << QStringList{"ZAMP", path, "-cgb", "-nocrc"} << none;
-    QTest::newRow("crc only") << Options(0, 1) << path << "ZAMP /games/PUZZLE.GB -nocrc" << QStringList{"ZAMP", path, "-nocrc"} << none;
-    QTest::newRow("greyed switches are off") << Options(2, 2, 2, "other") << path << "ZAMP /games/PUZZLE.GB" << QStringList{"ZAMP", path} << none;
-    QTest::newRow("other command with colour") << Options(1, 0, 1) << path << "SNESKey ZAMP /a /games/PUZZLE.GB -cgb" << QStringList{"SNESKey", "ZAMP", "/a", path, "-cgb"} << none;
-    QTest::newRow("other command keeps trailing spaces") << Options(0, 1, 1, "run  ") << path << "run   /games/PUZZLE.GB -nocrc" << QStringList{"run", path, "-nocrc"} << none;
-    QTest::newRow("shell wrapper") << Options(1, 0, 1, R"(sh -c 'exec ZAMP --scale 2 "$@"' sh)") << path << R"(sh -c 'exec ZAMP --scale 2 "$@"' sh /games/PUZZLE.GB -cgb)" << QStringList{"sh", "-c", R"(exec ZAMP --scale 2 "$@")", "sh", path, "-cgb"} << none;
-    QTest::newRow("quotes and escapes") << Options(0, 0, 1, R"(run "a b" 'c d' e\ f "g\"h")") << path << R"(run "a b" 'c d' e\ f "g\"h" /games/PUZZLE.GB)" << QStringList{"run", "a b", "c d", "e f", "g\"h", path} << none;
-    QTest::newRow("nothing expanded") << Options(0, 0, 1, "run $HOME ~ *.gb $(date) `date`") << path << "run '$HOME' '~' '*.gb' '$(date)' '`date`' /games/PUZZLE.GB" << QStringList{"run", "$HOME", "~", "*.gb", "$(date)", "`date`", path} << none;
-    QTest::newRow("a # inside a word") << Options(0, 0, 1, "run a#b") << path << "run a#b /games/PUZZLE.GB" << QStringList{"run", "a#b", path} << none;
-    QTest::newRow("other command leaves a double quote open") << Options(0, 0, 1, "run \"open") << path << "run \"open /games/PUZZLE.GB" << QStringList{} << CommandProblem::OpenQuote;
-    QTest::newRow("other command leaves a single quote open") << Options(0, 1, 1, "run 'open") << path << "run 'open /games/PUZZLE.GB -nocrc" << QStringList{} << CommandProblem::OpenQuote;
-    QTest::newRow("a comment takes in the game") << Options(1, 0, 1, "run # note") << path << "run # note /games/PUZZLE.GB -cgb" << QStringList{} << CommandProblem::TakesInTheRest;
-    QTest::newRow("a backslash at the end") << Options(0, 0, 1, "run \\") << path << "run \\ /games/PUZZLE.GB" << QStringList{} << CommandProblem::TakesInTheRest;
-    QTest::newRow("empty other command") << Options(0, 0, 1, "") << path << " /games/PUZZLE.GB" << QStringList{} << CommandProblem::NoProgram;
-    QTest::newRow("blank other command") << Options(0, 0, 1, " \t ") << path << " \t  /games/PUZZLE.GB" << QStringList{} << CommandProblem::NoProgram;
-    QTest::newRow("only a comment") << Options(0, 0, 1, "# run") << path << "# run /games/PUZZLE.GB" << QStringList{} << CommandProblem::NoProgram;
-    QTest::newRow("failed conversion") << Options(1, 0) << QString() << "ZAMP  -cgb" << QStringList{"ZAMP", "-cgb"} << none;
-    QTest::newRow("quoted path") << Options(1, 0) << shellQuoted("/my games/a.gb") << "ZAMP '/my games/a.gb' -cgb" << QStringList{"ZAMP", "/my games/a.gb", "-cgb"} << none;
+    QTest::newRow("no options") << optionsWith(0, 0) << path << "ZAMP /games/PUZZLE.GB" << QStringList{"ZAMP", path} << none;
+    QTest::newRow("colour and crc") << optionsWith(1, 1) << path << "ZAMP /games/PUZZLE.GB -cgb -nocrc" << QStringList{"ZAMP", path, "-cgb", "-nocrc"} << none;
+    QTest::newRow("crc only") << optionsWith(0, 1) << path << "ZAMP /games/PUZZLE.GB -nocrc" << QStringList{"ZAMP", path, "-nocrc"} << none;
+    QTest::newRow("greyed switches are off") << optionsWith(2, 2, 2, "other") << path << "ZAMP /games/PUZZLE.GB" << QStringList{"ZAMP", path} << none;
+    QTest::newRow("other command with colour") << optionsWith(1, 0, 1) << path << "SNESKey ZAMP /a /games/PUZZLE.GB -cgb" << QStringList{"SNESKey", "ZAMP", "/a", path, "-cgb"} << none;
+    QTest::newRow("other command keeps trailing spaces") << optionsWith(0, 1, 1, "run  ") << path << "run   /games/PUZZLE.GB -nocrc" << QStringList{"run", path, "-nocrc"} << none;
+    QTest::newRow("shell wrapper") << optionsWith(1, 0, 1, R"(sh -c 'exec ZAMP --scale 2 "$@"' sh)") << path << R"(sh -c 'exec ZAMP --scale 2 "$@"' sh /games/PUZZLE.GB -cgb)" << QStringList{"sh", "-c", R"(exec ZAMP --scale 2 "$@")", "sh", path, "-cgb"} << none;
+    QTest::newRow("quotes and escapes") << optionsWith(0, 0, 1, R"(run "a b" 'c d' e\ f "g\"h")") << path << R"(run "a b" 'c d' e\ f "g\"h" /games/PUZZLE.GB)" << QStringList{"run", "a b", "c d", "e f", "g\"h", path} << none;
+    QTest::newRow("nothing expanded") << optionsWith(0, 0, 1, "run $HOME ~ *.gb $(date) `date`") << path << "run '$HOME' '~' '*.gb' '$(date)' '`date`' /games/PUZZLE.GB" << QStringList{"run", "$HOME", "~", "*.gb", "$(date)", "`date`", path} << none;
+    QTest::newRow("a # inside a word") << optionsWith(0, 0, 1, "run a#b") << path << "run a#b /games/PUZZLE.GB" << QStringList{"run", "a#b", path} << none;
+    QTest::newRow("other command leaves a double quote open") << optionsWith(0, 0, 1, "run \"open") << path << "run \"open /games/PUZZLE.GB" << QStringList{} << CommandProblem::OpenQuote;
+    QTest::newRow("other command leaves a single quote open") << optionsWith(0, 1, 1, "run 'open") << path << "run 'open /games/PUZZLE.GB -nocrc" << QStringList{} << CommandProblem::OpenQuote;
+    QTest::newRow("a comment takes in the game") << optionsWith(1, 0, 1, "run # note") << path << "run # note /games/PUZZLE.GB -cgb" << QStringList{} << CommandProblem::TakesInTheRest;
+    QTest::newRow("a backslash at the end") << optionsWith(0, 0, 1, "run \\") << path << "run \\ /games/PUZZLE.GB" << QStringList{} << CommandProblem::TakesInTheRest;
+    QTest::newRow("empty other command") << optionsWith(0, 0, 1, "") << path << " /games/PUZZLE.GB" << QStringList{} << CommandProblem::NoProgram;
+    QTest::newRow("blank other command") << optionsWith(0, 0, 1, " \t ") << path << " \t  /games/PUZZLE.GB" << QStringList{} << CommandProblem::NoProgram;
+    QTest::newRow("only a comment") << optionsWith(0, 0, 1, "# run") << path << "# run /games/PUZZLE.GB" << QStringList{} << CommandProblem::NoProgram;
+    QTest::newRow("failed conversion") << optionsWith(1, 0) << QString() << "ZAMP  -cgb" << QStringList{"ZAMP", "-cgb"} << none;
+    QTest::newRow("quoted path") << optionsWith(1, 0) << shellQuoted("/my games/a.gb") << "ZAMP '/my games/a.gb' -cgb" << QStringList{"ZAMP", "/my games/a.gb", "-cgb"} << none;
     // clang-format on
 }
 
@@ -270,11 +271,11 @@ void LaunchTest::aShellReadsTheShownLineAlike() {
     QFETCH(QString, fileName);
     const QString path = "/some folder/" + fileName;
     const LaunchCommand command =
-        buildLaunchCommand(Options(1, 1, 1, R"(run "a b" c\ d)"), shellQuoted(path));
+        buildLaunchCommand(optionsWith(1, 1, 1, R"(run "a b" c\ d)"), shellQuoted(path));
     const CommandWords split = command.words();
     QCOMPARE(split.problem, CommandProblem::None);
-    QCOMPARE(ShellArguments(command.text()), Bytes(split.words));
-    QCOMPARE(Bytes(split.words),
+    QCOMPARE(shellArguments(command.text()), bytesOf(split.words));
+    QCOMPARE(bytesOf(split.words),
              QByteArrayList({"run", "a b", "c d", path.toUtf8(), "-cgb", "-nocrc"}));
 }
 
@@ -282,7 +283,7 @@ void LaunchTest::randomWordsSplitBackUnchanged() {
     QRandomGenerator random(20261213);
     QStringList batch;
     for (int round = 0; round < 20000; ++round) {
-        const QString word = RandomWord(random);
+        const QString word = randomWord(random);
         const QString quoted = shellQuoted(word);
         QVERIFY2(splitShellWords("x " + quoted + " " + quoted) == QStringList({"x", word, word}),
                  qPrintable(word));
@@ -293,7 +294,7 @@ void LaunchTest::randomWordsSplitBackUnchanged() {
     QStringList line;
     for (const QString& word : batch)
         line.append(shellQuoted(word));
-    QCOMPARE(ShellArguments(line.join(' ')), Bytes(batch));
+    QCOMPARE(shellArguments(line.join(' ')), bytesOf(batch));
 }
 
 void LaunchTest::shownLineRunsWhatPlayStarts_data() {
@@ -324,12 +325,13 @@ void LaunchTest::shownLineRunsWhatPlayStarts() {
     QFETCH(QString, typed);
     QFETCH(QString, shown);
     const QString path = "/my games/a.gb";
-    const LaunchCommand command = buildLaunchCommand(Options(1, 0, 1, typed), shellQuoted(path));
+    const LaunchCommand command =
+        buildLaunchCommand(optionsWith(1, 0, 1, typed), shellQuoted(path));
     QCOMPARE(command.text(), shown + " '" + path + "' -cgb");
     const CommandWords split = command.words();
     QCOMPARE(split.problem, CommandProblem::None);
     QCOMPARE(split.words, *splitShellWords(typed) + QStringList({path, "-cgb"}));
-    QCOMPARE(ShellArguments(command.text()), Bytes(split.words));
+    QCOMPARE(shellArguments(command.text()), bytesOf(split.words));
 }
 
 void LaunchTest::shortName() {
@@ -365,7 +367,7 @@ void LaunchTest::shortNameOfAPathBeyondPathMax() {
 void LaunchTest::leftPressStartsTheImage() {
     QFETCH(QString, fileName);
     const QString entry = addImage(fileName);
-    launch(Qt::LeftButton, Options(1, 1), entry);
+    launch(Qt::LeftButton, optionsWith(1, 1), entry);
 
     QVERIFY(emulator_->waitForStart());
     const QByteArray path = QFile::encodeName(folder_->path() + '/' + fileName);
@@ -383,7 +385,7 @@ void LaunchTest::otherButtonsShowTheLineAndStartNothing_data() {
 void LaunchTest::otherButtonsShowTheLineAndStartNothing() {
     QFETCH(Qt::MouseButton, button);
     const QString entry = addImage("my game.gb");
-    const OptionValues options = Options(1, 0, 2, " typed ");
+    const OptionValues options = optionsWith(1, 0, 2, " typed ");
     launch(button, options, entry);
 
     QCOMPARE(messages_, QStringList{"ZAMP '" + folder_->path() + "/my game.gb' -cgb"});
@@ -403,7 +405,7 @@ void LaunchTest::noGameSelected_data() {
 void LaunchTest::noGameSelected() {
     QFETCH(QString, entry);
     QFETCH(Qt::MouseButton, button);
-    const OptionValues options = Options(0, 1);
+    const OptionValues options = optionsWith(0, 1);
     launch(button, options, entry);
 
     QCOMPARE(messages_, QStringList{noGameSelectedText(folder_->path())});
@@ -424,7 +426,7 @@ void LaunchTest::emptyFolderSaysSo_data() {
 
 void LaunchTest::emptyFolderSaysSo() {
     QFETCH(QString, entry);
-    const OptionValues options = Options(1, 0);
+    const OptionValues options = optionsWith(1, 0);
     const auto store = openOptionStore();
     Launch(Qt::LeftButton, LaunchRequest{options, entry, folder_->path(), false}, *store,
            [this](const QString& text) { messages_.append(text); });
@@ -435,7 +437,7 @@ void LaunchTest::emptyFolderSaysSo() {
 }
 
 void LaunchTest::programFolderNotFound() {
-    const OptionValues options = Options(1, 1);
+    const OptionValues options = optionsWith(1, 1);
     launch(Qt::LeftButton, options, "No GB roms :)", QString());
     QCOMPARE(messages_, QStringList{programFolderNotFoundText()});
     QCOMPARE(LoadOptions(*openOptionStore()), options);
@@ -444,7 +446,7 @@ void LaunchTest::programFolderNotFound() {
 }
 
 void LaunchTest::renamedImageGoesOnWithoutAPath() {
-    launch(Qt::LeftButton, Options(1, 0), makeGameEntry("GAME", "renamed since.gb"));
+    launch(Qt::LeftButton, optionsWith(1, 0), makeGameEntry("GAME", "renamed since.gb"));
     QCOMPARE(messages_, QStringList{shortNameErrorText()});
     QVERIFY(emulator_->waitForStart());
     QCOMPARE(emulator_->arguments(), QByteArrayList{"-cgb"});
@@ -467,7 +469,7 @@ void LaunchTest::otherCommandRunsAsTyped() {
     QFETCH(QByteArrayList, arguments);
     command.replace("{tool}", shellQuoted(emulator_->install("other tool")));
     const QString entry = addImage("a b.gb");
-    launch(Qt::LeftButton, Options(0, 1, 1, command), entry);
+    launch(Qt::LeftButton, optionsWith(0, 1, 1, command), entry);
 
     QVERIFY(emulator_->waitForStart());
     const QByteArray path = QFile::encodeName(folder_->path() + "/a b.gb");
@@ -481,7 +483,7 @@ void LaunchTest::relativeProgramIsInTheProgramFolder() {
     QVERIFY(QDir().mkpath(QFileInfo(tool).path()));
     QVERIFY(QFile::copy(emulator_->install("run"), tool));
     const QString entry = addImage("game.gb");
-    launch(Qt::LeftButton, Options(1, 0, 1, "./tools/run --fast"), entry);
+    launch(Qt::LeftButton, optionsWith(1, 0, 1, "./tools/run --fast"), entry);
 
     QVERIFY(emulator_->waitForStart());
     const QByteArray path = QFile::encodeName(folder_->path() + "/game.gb");
@@ -494,17 +496,17 @@ void LaunchTest::startFailuresAreShown_data() {
     QTest::addColumn<bool>("imageFolderAsPath");
     QTest::addColumn<QString>("message");
     // clang-format off
-    QTest::newRow("ZAMP not on PATH") << Options(0, 0) << true << notOnPathText("ZAMP", false);
-    QTest::newRow("ZAMP not on the usual PATH") << Options(0, 0) << false << notOnPathText("ZAMP", false);
-    QTest::newRow("other program missing") << Options(0, 0, 1, "no-such-program /a") << false << notOnPathText("no-such-program", true);
-    QTest::newRow("other program not executable") << Options(0, 0, 1, "./game.gb") << false << notExecutableText("./game.gb");
-    QTest::newRow("other program is a folder") << Options(0, 0, 1, "/etc") << false << notExecutableText("/etc");
-    QTest::newRow("other program path missing") << Options(0, 0, 1, "./no-such-program") << false << notExecutableText("./no-such-program");
-    QTest::newRow("other program no program") << Options(0, 0, 1, "./broken") << false << couldNotStartText("./broken");
-    QTest::newRow("other command empty") << Options(0, 0, 1, "") << false << emptyCommandText();
-    QTest::newRow("other command blank") << Options(0, 0, 1, " \t ") << false << emptyCommandText();
-    QTest::newRow("other command leaves a quote open") << Options(0, 0, 1, "ZAMP \"--scale 2") << false << openQuoteText();
-    QTest::newRow("other command ends in a comment") << Options(0, 0, 1, "ZAMP # scaled") << false << takesInTheRestText();
+    QTest::newRow("ZAMP not on PATH") << optionsWith(0, 0) << true << notOnPathText("ZAMP", false);
+    QTest::newRow("ZAMP not on the usual PATH") << optionsWith(0, 0) << false << notOnPathText("ZAMP", false);
+    QTest::newRow("other program missing") << optionsWith(0, 0, 1, "no-such-program /a") << false << notOnPathText("no-such-program", true);
+    QTest::newRow("other program not executable") << optionsWith(0, 0, 1, "./game.gb") << false << notExecutableText("./game.gb");
+    QTest::newRow("other program is a folder") << optionsWith(0, 0, 1, "/etc") << false << notExecutableText("/etc");
+    QTest::newRow("other program path missing") << optionsWith(0, 0, 1, "./no-such-program") << false << notExecutableText("./no-such-program");
+    QTest::newRow("other program no program") << optionsWith(0, 0, 1, "./broken") << false << couldNotStartText("./broken");
+    QTest::newRow("other command empty") << optionsWith(0, 0, 1, "") << false << emptyCommandText();
+    QTest::newRow("other command blank") << optionsWith(0, 0, 1, " \t ") << false << emptyCommandText();
+    QTest::newRow("other command leaves a quote open") << optionsWith(0, 0, 1, "ZAMP \"--scale 2") << false << openQuoteText();
+    QTest::newRow("other command ends in a comment") << optionsWith(0, 0, 1, "ZAMP # scaled") << false << takesInTheRestText();
     // clang-format on
 }
 
@@ -547,7 +549,7 @@ void LaunchTest::notOnPathNamesTheProgramOffThePath() {
     QVERIFY(QFile::copy(emulator_->install(program), installed));
     emulator_->usePath(emulator_->originalPath());
 
-    launch(Qt::LeftButton, Options(0, 0, otherCommand ? 1 : 0, command), addImage("game.gb"));
+    launch(Qt::LeftButton, optionsWith(0, 0, otherCommand ? 1 : 0, command), addImage("game.gb"));
     QCOMPARE(messages_, QStringList{notOnPathText(program, otherCommand, shellQuoted(installed))});
     QVERIFY2(messages_.first().contains("'" + installed + "'"), qPrintable(messages_.first()));
     QVERIFY(!emulator_->started());
@@ -561,8 +563,8 @@ void LaunchTest::imageBeyondPathMaxStarts() {
     const QString folder = common::usableFolder(deep.path());
     const QString entry = makeGameEntry("GAME", "game.gb");
 
-    launch(Qt::RightButton, Options(1, 0), entry, folder);
-    launch(Qt::LeftButton, Options(1, 0), entry, folder);
+    launch(Qt::RightButton, optionsWith(1, 0), entry, folder);
+    launch(Qt::LeftButton, optionsWith(1, 0), entry, folder);
     QCOMPARE(messages_, QStringList{"ZAMP ./game.gb -cgb"});
     QVERIFY(emulator_->waitForStart());
     QCOMPARE(emulator_->arguments(), QByteArrayList({"./game.gb", "-cgb"}));
@@ -592,7 +594,7 @@ void LaunchTest::earlyEnd() {
     QFETCH(QString, errorOutput);
     QFETCH(bool, reported);
     emulator_->install("ZAMP", script);
-    StartedProgram* started = launch(Qt::LeftButton, Options(0, 0), addImage("game.gb"));
+    StartedProgram* started = launch(Qt::LeftButton, optionsWith(0, 0), addImage("game.gb"));
     QVERIFY(started);
     QSignalSpy ended(started, &StartedProgram::ended);
     QVERIFY(ended.wait(10000));
@@ -609,7 +611,7 @@ void LaunchTest::earlyEnd() {
 void LaunchTest::aProgramThatRunsOnIsNotReported() {
     emulator_->install("ZAMP", "echo $$ > \"$TEBRIX_TEST_RECORD.pid\"; echo 'starting' >&2\n"
                                "exec sleep 60\n");
-    StartedProgram* started = launch(Qt::LeftButton, Options(0, 0), addImage("game.gb"));
+    StartedProgram* started = launch(Qt::LeftButton, optionsWith(0, 0), addImage("game.gb"));
     QVERIFY(started);
     QSignalSpy ended(started, &StartedProgram::ended);
     QVERIFY(emulator_->waitForStart());

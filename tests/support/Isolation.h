@@ -4,12 +4,16 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-// An environment variable set for as long as the object lives, then given back as it was.
+// An environment variable set (unset, for a null value) for as long as the object lives,
+// then given back as it was.
 class ScopedVariable {
 public:
     ScopedVariable(const char* name, const QByteArray& value)
         : name_(name), original_(qgetenv(name)), wasSet_(qEnvironmentVariableIsSet(name)) {
-        qputenv(name, value);
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
     }
     ~ScopedVariable() {
         if (wasSet_)

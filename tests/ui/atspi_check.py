@@ -8,9 +8,11 @@ temporary folder of made-up cartridge images, starts it with Qt's accessibility 
 then reads the windows through the AT-SPI tree and works them with real key presses
 (xdotool): the main window is a frame, each game reads as its title and file name, the SGB
 and CGB panels say what the selected game supports, Return plays, F5 reads the folder
-again, Play's press action plays, each option describes itself, the greyed check box tells why on a hover, the message box of a 40 kB command line
+again, an entry without a title reads as its file name alone, Play's
+press action plays, each option describes itself, the greyed check box tells why on a hover, the message box of a 40 kB command line
 stays on the screen with its OK button in reach, the About box opens with "Ok" focused,
-Escape closes it, and "Doc" hands the guide to the opener from the program folder. A stand-in ZAMP and a stand-in xdg-open record what
+Escape closes it, "Doc" hands the guide to the opener from the program folder, and a path
+on the command line that names nothing is named in a box, on stderr and by status 2. A stand-in ZAMP and a stand-in xdg-open record what
 they were started with.
 
 Ends with 0 when every check holds, 1 at the first that does not, and 77 (skipped) when
@@ -280,9 +282,12 @@ def run(tebrix, screenshots, root):
               "Play's press action started the selected game: %r" % arguments[1:])
 
         write(os.path.join(games, "beta.gb"), image(b"BETA"))
+        write(os.path.join(games, "blank.gb"), image(b""))
         session.key("F5")
         wait_for("the new game after F5", lambda: "BETA, beta.gb" in children_names(game_list))
         check(True, "F5 read the folder again: %r" % children_names(game_list))
+        check(children_names(game_list)[0] == "blank.gb",
+              "an entry without a title reads as its file name, once")
 
         play = find(window, pyatspi.ROLE_PUSH_BUTTON, "Play")
         check(play is not None and "Right or middle button" in play.description,
@@ -350,13 +355,34 @@ def run(tebrix, screenshots, root):
               "Doc started the opener in the program folder: %r" % lines[0])
         check(lines[1:] == ["file://" + os.path.join(games, "Tebrix.txt")],
               "Doc handed over the guide: %r" % lines[1:])
+
+        # Opened on a path that names nothing, as from a stale menu entry: the same sentence
+        # in a box and on stderr, and status 2 once the box is closed.
+        missing = os.path.join(root, "gone")
+        refused = session.spawn([os.path.join(games, "tebrix"), missing], env=environment,
+                                stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        sentence = "No such folder or file: " + missing
+        alert = wait_for("the box about the missing folder", lambda: next(
+            (find(a, pyatspi.ROLE_ALERT) for a in desktop
+             if a is not None and a.name == "Tebrix" and find(a, pyatspi.ROLE_ALERT)), None))
+        label = find(alert, pyatspi.ROLE_LABEL)
+        check(label is not None and label.name == sentence,
+              "a missing folder is named in a box: %r" % (label.name if label else None))
+        session.screenshot(screenshots, "missing-folder")
+        find(alert, pyatspi.ROLE_PUSH_BUTTON, "OK").queryAction().doAction(0)
+        status = refused.wait(timeout=WAIT_SECONDS)
+        said = refused.stderr.read().decode(errors="replace").strip()
+        check(status == 2 and said == sentence,
+              "OK closes it; status %d, and stderr says %r" % (status, said))
     finally:
         session.close()
 
 
-def main():
+def run_check(run, usage, prefix):
+    """Runs run(TEBRIX, SCREENSHOT_FOLDER or None, a temporary folder) from the command line
+    under the time limit, and gives the exit status: 0, 1, 2 for a wrong call, or 77."""
     if len(sys.argv) not in (2, 3):
-        print(__doc__.strip().splitlines()[2].strip(), file=sys.stderr)
+        print(usage, file=sys.stderr)
         return 2
     screenshots = sys.argv[2] if len(sys.argv) == 3 else None
 
@@ -365,19 +391,23 @@ def main():
 
     signal.signal(signal.SIGALRM, out_of_time)
     signal.alarm(RUN_SECONDS)
-    with tempfile.TemporaryDirectory(prefix="tebrix-atspi-") as root:
+    with tempfile.TemporaryDirectory(prefix=prefix) as root:
         try:
             run(os.path.abspath(sys.argv[1]), screenshots, root)
         except Skip as reason:
             print("SKIP:", reason)
             return SKIPPED
-        except Failure as failure:
+        except (Failure, subprocess.SubprocessError) as failure:
             print("FAIL:", failure)
             log = os.path.join(root, "tebrix.log")
             if os.path.exists(log):
                 sys.stdout.write(open(log, errors="replace").read())
             return 1
     return 0
+
+
+def main():
+    return run_check(run, __doc__.strip().splitlines()[2].strip(), "tebrix-atspi-")
 
 
 if __name__ == "__main__":

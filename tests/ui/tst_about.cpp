@@ -318,6 +318,19 @@ private slots:
         QCOMPARE(QDir::currentPath(), before);
     }
 
+    // A window on a folder named on the command line: the guide is the program's own, and
+    // the shell still starts in the folder of images.
+    void docOpensTheGuideItIsGiven() {
+        const QUrl guide = QUrl::fromLocalFile(QStringLiteral("/opt/tebrix/share/doc/Tebrix.txt"));
+        const UrlRecorder recorder;
+        FrmAboutvex box(folder_.path(), guide, nullptr);
+        runModal(box, [&] {
+            QTest::mouseClick(Find<QAbstractButton>(box, "Command2"), Qt::LeftButton);
+        });
+        QCOMPARE(recorder.urls, QList<QUrl>{guide});
+        QCOMPARE(recorder.workingFolders, QStringList{QDir(folder_.path()).canonicalPath()});
+    }
+
     void ownerTakesNoInputWhileShown() {
         Owner owner;
         const QSignalSpy clicks(owner.button, &QPushButton::clicked);

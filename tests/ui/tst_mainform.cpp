@@ -27,6 +27,9 @@
 #include <QTextDocument>
 #include <QToolTip>
 
+#include <algorithm>
+#include <cstdlib>
+
 using namespace catalogue;
 using namespace settings;
 using namespace launch;
@@ -79,6 +82,10 @@ private slots:
 
     void startUpSelectsTheFirstGame();
     void startUpWithoutImagesShowsThePlaceholder();
+    void folderViewSelectsTheNamedImage_data();
+    void folderViewSelectsTheNamedImage();
+    void folderViewNamesTheFolderInTheCaption();
+    void folderViewPlaysInTheFolderOfImages();
     void selectionShowsTheGame_data();
     void selectionShowsTheGame();
     void placeholderAndVanishedFilesAreHarmless_data();
@@ -130,6 +137,7 @@ private slots:
     void doubleClickBelowTheEntriesPlaysTheSelectedGame();
     void emptyFolderSaysSo_data();
     void emptyFolderSaysSo();
+    void listShowsWhereTheFocusIs();
 
 private:
     void addGames();
@@ -268,6 +276,56 @@ void TestMainForm::startUpWithoutImagesShowsThePlaceholder() {
     QCOMPARE(status(), (Status{"", false, false}));
     QCOMPARE(control<QLabel>("SgbPanel")->text(), "SGB");
     QCOMPARE(control<QLabel>("CgbPanel")->text(), "CGB");
+}
+
+void TestMainForm::folderViewSelectsTheNamedImage_data() {
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<Status>("expected");
+    // clang-format off
+    QTest::newRow("the last in the list") << "zulu game.gbc" << 2 << Status{"zulu game.gbc", false, true};
+    QTest::newRow("one in the middle") << "puzzle.gb" << 1 << Status{"puzzle.gb", true, true};
+    QTest::newRow("none named") << "" << 0 << Status{"alpha.gb", false, false};
+    QTest::newRow("one not listed") << "gone.gb" << 0 << Status{"alpha.gb", false, false};
+    // clang-format on
+}
+
+void TestMainForm::folderViewSelectsTheNamedImage() {
+    QFETCH(QString, fileName);
+    QFETCH(int, row);
+    QFETCH(Status, expected);
+    addGames();
+    form_ = std::make_unique<MainForm>(MainForm::FolderView{folder_->path(), {}, fileName, "x"});
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    settle();
+    QCOMPARE(selectedRow(), row);
+    QCOMPARE(status(), expected);
+    // Only the first filling selects it: a rescan leaves no selection, as always.
+    QTest::keyClick(list(), Qt::Key_F5);
+    settle();
+    QCOMPARE(selectedRow(), -1);
+}
+
+void TestMainForm::folderViewNamesTheFolderInTheCaption() {
+    openForm();
+    QCOMPARE(form_->windowTitle(), "vexwerk's Tebrix");
+    form_ = std::make_unique<MainForm>(
+        MainForm::FolderView{folder_->path(), {}, {}, QStringLiteral("Game Boy — 緑")});
+    QCOMPARE(form_->windowTitle(), "vexwerk's Tebrix — Game Boy — 緑");
+}
+
+void TestMainForm::folderViewPlaysInTheFolderOfImages() {
+    addGames();
+    form_ = std::make_unique<MainForm>(
+        MainForm::FolderView{folder_->path(), {}, QStringLiteral("puzzle.gb"), "games"});
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    pressPlay(Qt::LeftButton);
+    QVERIFY(emulator_->waitForStart());
+    QCOMPARE(emulator_->arguments(),
+             QByteArrayList({QFile::encodeName(folder_->path() + "/puzzle.gb")}));
+    QCOMPARE(emulator_->workingFolder(), QFile::encodeName(folder_->path()));
 }
 
 void TestMainForm::selectionShowsTheGame_data() {
@@ -621,7 +679,9 @@ void TestMainForm::entriesTellTheirFileNames_data() {
     QTest::newRow("title") << QByteArray("PUZZLE") << "puzzle.gb"
                            << "PUZZLE, puzzle.gb";
     QTest::newRow("no title") << QByteArray() << "blank.gb"
-                              << "[blank.gb], blank.gb";
+                              << "blank.gb";
+    QTest::newRow("no title, name cut")
+        << QByteArray() << QString(50, 'n') + ".gb" << QString(50, 'n') + ".gb";
     QTest::newRow("markup") << QByteArray("BOLD") << "<b>x.gb"
                             << "BOLD, <b>x.gb";
     QTest::newRow("spaces and &") << QByteArray("AMP") << "  a &amp; b  .gb"
@@ -1040,6 +1100,41 @@ void TestMainForm::emptyFolderSaysSo() {
     else
         doubleClick(rowCentre(0));
     QCOMPARE(watcher.texts(), QStringList{noImagesText(folder_->path())});
+}
+
+namespace {
+
+// The largest difference of one colour channel between two pictures of the same size.
+int strongestDifference(const QImage& first, const QImage& second) {
+    const QImage a = first.convertToFormat(QImage::Format_RGB32);
+    const QImage b = second.convertToFormat(QImage::Format_RGB32);
+    int strongest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            strongest = std::max({strongest, std::abs(qRed(p) - qRed(q)),
+                                  std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
+        }
+    }
+    return strongest;
+}
+
+} // namespace
+
+void TestMainForm::listShowsWhereTheFocusIs() {
+    addGames();
+    openForm();
+    QCOMPARE(form_->focusWidget(), list());
+    QWidget* viewport = list()->viewport();
+    const QRect entry = list()->visualRect(list()->currentIndex()) & viewport->rect();
+    const QImage focused = viewport->grab(entry).toImage();
+    control<QLineEdit>("AltCmdText")->setFocus();
+    QVERIFY(!list()->hasFocus());
+    const QImage unfocused = viewport->grab(entry).toImage();
+    // A mark that stands out from the selection's colour, not a faint shade of it.
+    const int difference = strongestDifference(focused, unfocused);
+    QVERIFY2(difference >= 128, qPrintable(QString::number(difference)));
 }
 
 REGISTER_UI_TEST(TestMainForm);

@@ -6,6 +6,7 @@
 #include "catalogue/DetachedThreads.h"
 #include "catalogue/GameEntry.h"
 #include "settings/OptionSettings.h"
+#include "ui/FrmAboutvex.h"
 #include "ui/MainForm.h"
 
 #include <QAccessible>
@@ -107,7 +108,9 @@ void TestReading::addGames() {
 }
 
 void TestReading::openForm(HeaderReads reads) {
-    form_ = std::make_unique<MainForm>(folder_->path(), std::move(reads));
+    const QString folder = folder_->path();
+    form_ = std::make_unique<MainForm>(
+        MainForm::FolderView{folder, FrmAboutvex::guideInFolder(folder), {}, {}}, std::move(reads));
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
 }

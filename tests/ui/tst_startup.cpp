@@ -7,7 +7,7 @@
 namespace {
 
 // A display number no X server listens on here.
-QString DeadDisplay() {
+QString deadDisplay() {
     for (int number = 90;; ++number)
         if (!QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number)) &&
             !QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(number)))
@@ -25,7 +25,7 @@ private slots:
         QTest::addColumn<QString>("display");
         QTest::addColumn<QString>("waylandDisplay");
         QTest::newRow("no display given") << QString() << QString();
-        QTest::newRow("an X display no server answers") << DeadDisplay() << QString();
+        QTest::newRow("an X display no server answers") << deadDisplay() << QString();
         QTest::newRow("a Wayland display no server answers") << QString() << "tebrix-test-none";
     }
 

@@ -1,0 +1,27 @@
+#include "ui/FocusMarkDelegate.h"
+
+#include <QAbstractItemView>
+#include <QPainter>
+
+namespace ui {
+
+void FocusMarkDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                              const QModelIndex& index) const {
+    QStyledItemDelegate::paint(painter, option, index);
+    if (!option.state.testFlag(QStyle::State_HasFocus))
+        return;
+    QRect frame = option.rect;
+    // An entry runs on past the list's right edge; the frame ends at that edge.
+    if (const auto* view = qobject_cast<const QAbstractItemView*>(option.widget))
+        frame &= view->viewport()->rect();
+    const bool selected = option.state.testFlag(QStyle::State_Selected);
+    QPen dotted(option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text), 0);
+    dotted.setDashPattern({1, 1});
+    painter->save();
+    painter->setPen(dotted);
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(frame.adjusted(0, 0, -1, -1));
+    painter->restore();
+}
+
+} // namespace ui

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QStyledItemDelegate>
+
+namespace ui {
+
+// Draws the entries as Qt does, and the current one of a list that has the keyboard focus
+// inside a dotted frame, as a list box of the original platform marks it. Fusion's own focus
+// frame is a faint shade of the selection colour, lost on a selected entry.
+class FocusMarkDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+};
+
+} // namespace ui

@@ -1,0 +1,212 @@
+// `tebrix [FOLDER | IMAGE]`: what a path on the command line points the launcher at, and the
+// answers the program gives on a terminal, where there need not be a display at all.
+#include "DeepFolder.h"
+#include "catalogue/GameEntry.h"
+#include "catalogue/GameList.h"
+#include "catalogue/StartTarget.h"
+#include "common/Guide.h"
+#include "common/ProgramFolder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <unistd.h>
+
+namespace {
+
+struct Run {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+// The built program without any display: no X, no Wayland, no platform chosen.
+Run runTebrix(const QStringList& arguments, const QString& workingFolder = {}) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QLatin1String(name));
+    QProcess tebrix;
+    tebrix.setProcessEnvironment(environment);
+    tebrix.setWorkingDirectory(workingFolder);
+    tebrix.start(TEBRIX_EXECUTABLE, arguments);
+    if (!tebrix.waitForFinished(20000) || tebrix.exitStatus() != QProcess::NormalExit)
+        return {};
+    return {tebrix.exitCode(), QString::fromLocal8Bit(tebrix.readAllStandardOutput()),
+            QString::fromLocal8Bit(tebrix.readAllStandardError())};
+}
+
+} // namespace
+
+class CommandLineTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        place_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(place_->isValid());
+        const QDir dir(place_->path());
+        QVERIFY(dir.mkpath("games/sub"));
+        for (const char* name : {"games/Tetris.GB", "games/zelda.cgb", "games/notes.txt",
+                                 "games/.hidden.gb", "games/ROM.GBC"}) {
+            QFile file(dir.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        real_ = QDir(place_->filePath("games")).canonicalPath();
+    }
+
+    void pathsPointAtAFolder_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("folder"); // relative to the real games folder
+        QTest::addColumn<QString>("image");
+        // clang-format off
+        QTest::newRow("folder") << "games" << "" << "";
+        QTest::newRow("folder with a slash") << "games/" << "" << "";
+        QTest::newRow("the working folder") << "." << ".." << "";
+        QTest::newRow("folder through ..") << "games/sub/.." << "" << "";
+        QTest::newRow("folder through a link") << "link" << "" << "";
+        QTest::newRow("image, upper case") << "games/Tetris.GB" << "" << "Tetris.GB";
+        QTest::newRow("image .cgb") << "./games/zelda.cgb" << "" << "zelda.cgb";
+        QTest::newRow("image .GBC through a link") << "link/ROM.GBC" << "" << "ROM.GBC";
+        QTest::newRow("a link to an image") << "games/sub/fav.gb" << "sub" << "fav.gb";
+        // clang-format on
+    }
+
+    void pathsPointAtAFolder() {
+        QFETCH(QString, path);
+        QFETCH(QString, folder);
+        QFETCH(QString, image);
+        QVERIFY(QFile::link("games", place_->filePath("link")));
+        QVERIFY(QFile::link("../zelda.cgb", place_->filePath("games/sub/fav.gb")));
+        const QString before = QDir::currentPath();
+        const auto back = qScopeGuard([&] { QDir::setCurrent(before); });
+        QVERIFY(QDir::setCurrent(place_->path()));
+        const catalogue::StartTarget target = catalogue::startTargetOf(QFile::encodeName(path));
+        QCOMPARE(target.error, QString());
+        QCOMPARE(QFile::decodeName(target.folder), QDir::cleanPath(real_ + "/" + folder));
+        QCOMPARE(target.imageName, image);
+    }
+
+    // Started from a folder deeper than PATH_MAX, "." and an image in it are found, and the
+    // folder is used through the same one place as the program's own.
+    void pathsBeyondPathMax_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("image");
+        QTest::newRow("the working folder") << "."
+                                            << "";
+        QTest::newRow("an image in it") << "game.gb"
+                                        << "game.gb";
+    }
+
+    void pathsBeyondPathMax() {
+        QFETCH(QString, path);
+        QFETCH(QString, image);
+        const DeepFolder deep(place_->path());
+        QVERIFY(deep.isValid());
+        QVERIFY(deep.writeFile("game.gb", QByteArray(0x150, '\0')));
+        const KeptWorkingFolder kept;
+        QCOMPARE(fchdir(deep.fd()), 0);
+        const catalogue::StartTarget target = catalogue::startTargetOf(QFile::encodeName(path));
+        QCOMPARE(target.error, QString());
+        QCOMPARE(target.folder, deep.path());
+        QCOMPARE(target.imageName, image);
+        QCOMPARE(common::usableFolder(target.folder), ".");
+        QCOMPARE(catalogue::gameEntries("."), QStringList{catalogue::makeGameEntry("", "game.gb")});
+    }
+
+    void badPathsAreNamed_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("reason");
+        // clang-format off
+        QTest::newRow("missing") << "games/gone.gb" << "No such folder or file: games/gone.gb";
+        QTest::newRow("not an image") << "games/notes.txt" << "Not a folder or a Game Boy image (.gb, .cgb or .gbc): games/notes.txt";
+        QTest::newRow("hidden image") << "games/.hidden.gb" << "Not a folder or a Game Boy image";
+        QTest::newRow("a device") << "/dev/null" << "Not a folder or a Game Boy image";
+        QTest::newRow("below a file") << "games/notes.txt/x.gb" << "Cannot open games/notes.txt/x.gb: Not a directory";
+        // clang-format on
+    }
+
+    void badPathsAreNamed() {
+        QFETCH(QString, path);
+        QFETCH(QString, reason);
+        const QString before = QDir::currentPath();
+        const auto back = qScopeGuard([&] { QDir::setCurrent(before); });
+        QVERIFY(QDir::setCurrent(place_->path()));
+        const catalogue::StartTarget target = catalogue::startTargetOf(QFile::encodeName(path));
+        QVERIFY2(target.error.startsWith(reason), qPrintable(target.error));
+        QCOMPARE(target.folder, QByteArray());
+    }
+
+    // Doc opens the guide beside the program where there is one (a copy in a folder of
+    // images, a build), else the installed one, found from the program's own folder.
+    void guideIsBesideOrInstalled() {
+        const QString beside = QCoreApplication::applicationDirPath() + "/Tebrix.txt";
+        QVERIFY(!QFile::exists(beside));
+        QCOMPARE(QFile::decodeName(common::programGuide()),
+                 QCoreApplication::applicationDirPath() + "/../share/doc/tebrix/Tebrix.txt");
+        QFile guide(beside);
+        QVERIFY(guide.open(QIODevice::WriteOnly));
+        const auto remove = qScopeGuard([&] { guide.remove(); });
+        QCOMPARE(QFile::decodeName(common::programGuide()), beside);
+    }
+
+    // From a terminal without a display: the same sentence, and status 2.
+    void badPathEndsWithStatusTwo() {
+        const Run run = runTebrix({"games/notes.txt"}, place_->path());
+        QCOMPARE(run.exitCode, 2);
+        QCOMPARE(run.err,
+                 "Not a folder or a Game Boy image (.gb, .cgb or .gbc): games/notes.txt\n");
+    }
+
+    void answersWithoutADisplay_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("out");
+        QTest::addColumn<QString>("err");
+        // clang-format off
+        QTest::newRow("--version") << QStringList{"--version"} << 0 << "Tebrix " TEBRIX_VERSION "\n" << "";
+        QTest::newRow("-v") << QStringList{"-v"} << 0 << "Tebrix " TEBRIX_VERSION "\n" << "";
+        QTest::newRow("--help") << QStringList{"--help"} << 0 << "[options] [FOLDER | IMAGE]" << "";
+        QTest::newRow("two paths") << QStringList{"a", "b"} << 2 << "" << "Give one folder or image at most.\nUsage:";
+        QTest::newRow("unknown option") << QStringList{"--bogus"} << 2 << "" << "Unknown option 'bogus'.\nUsage:";
+        QTest::newRow("menu option without a folder") << QStringList{"--add-to-menu"} << 2 << "" << "Name the folder";
+        // clang-format on
+    }
+
+    void answersWithoutADisplay() {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, out);
+        QFETCH(QString, err);
+        const Run run = runTebrix(arguments);
+        QCOMPARE(run.exitCode, exitCode);
+        QVERIFY2(out.isEmpty() ? run.out.isEmpty() : run.out.contains(out), qPrintable(run.out));
+        QVERIFY2(err.isEmpty() ? run.err.isEmpty() : run.err.startsWith(err), qPrintable(run.err));
+    }
+
+    // Through the program: the entry lands under XDG_DATA_HOME and is gone again after.
+    void menuOptionsWriteAndRemoveTheEntry() {
+        const QTemporaryDir data;
+        qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
+        const auto restore = qScopeGuard([] { qunsetenv("XDG_DATA_HOME"); });
+        const Run added = runTebrix({"--add-to-menu", "games"}, place_->path());
+        QCOMPARE(added.exitCode, 0);
+        QVERIFY2(added.out.contains("\"Tebrix (games)\""), qPrintable(added.out));
+        QCOMPARE(QDir(data.filePath("applications")).entryList(QDir::Files).size(), 1);
+        QCOMPARE(runTebrix({"--remove-from-menu", real_}).exitCode, 0);
+        QCOMPARE(QDir(data.filePath("applications")).entryList(QDir::Files), QStringList());
+        QCOMPARE(runTebrix({"--add-to-menu", "games/gone"}, place_->path()).err,
+                 "No such folder: games/gone\n");
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> place_;
+    QString real_;
+};
+
+QTEST_GUILESS_MAIN(CommandLineTest)
+#include "tst_commandline.moc"
