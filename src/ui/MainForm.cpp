@@ -3,7 +3,6 @@
 #include "catalogue/GameEntry.h"
 #include "catalogue/GameList.h"
 #include "catalogue/HeaderProbe.h"
-#include "common/ProgramFolder.h"
 #include "launch/Launch.h"
 #include "launch/StartedProgram.h"
 #include "ui/AppIcon.h"
@@ -21,7 +20,6 @@
 #include "ui/Twips.h"
 #include "ui/WindowAccessibility.h"
 
-#include <QApplication>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QScreen>
