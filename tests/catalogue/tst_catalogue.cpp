@@ -33,16 +33,16 @@ using namespace catalogue;
 
 namespace {
 
-QString Entry(const QString& column, const QString& fileName) {
+QString entryOf(const QString& column, const QString& fileName) {
     return column.leftJustified(TitleColumnWidth, QLatin1Char(' ')) + fileName;
 }
 
-QString Bracketed(const QString& fileName) {
-    return Entry(QLatin1Char('[') + fileName + QLatin1Char(']'), fileName);
+QString bracketed(const QString& fileName) {
+    return entryOf(QLatin1Char('[') + fileName + QLatin1Char(']'), fileName);
 }
 
 // A copy of the program that prints its program folder, as name in folder.
-bool CopyLister(int folder, const QByteArray& name) {
+bool copyLister(int folder, const QByteArray& name) {
     QFile lister(QStringLiteral(LIST_PROGRAM_FOLDER_EXE));
     return lister.open(QIODevice::ReadOnly) &&
            DeepFolder::writeFileIn(folder, name.constData(), lister.readAll(), 0755);
@@ -50,7 +50,7 @@ bool CopyLister(int folder, const QByteArray& name) {
 
 // What the program prints, line by line; started in workingFolder, or in this process's
 // working folder when that is empty.
-QStringList RunLister(const QString& program, const QString& workingFolder,
+QStringList runLister(const QString& program, const QString& workingFolder,
                       const QStringList& arguments = {}) {
     QProcess lister;
     lister.setWorkingDirectory(workingFolder);
@@ -78,7 +78,7 @@ QString firstListedImage(const QDir& folder) {
 // Images img-0.gb to img-(count - 1).gb titled G0, G1, ...
 void writeNumberedImages(const QDir& folder, int count) {
     for (int i = 0; i < count; ++i)
-        WriteImage(folder, QStringLiteral("img-%1.gb").arg(i),
+        writeImage(folder, QStringLiteral("img-%1.gb").arg(i),
                    ImageBytes().title("G" + QByteArray::number(i)).bytes());
 }
 
@@ -96,7 +96,7 @@ bool readingThreadsEnd() {
 }
 
 // The user guide's URL, built by hand from the folder's bytes.
-QString GuideUrl(const QByteArray& folder) {
+QString guideUrl(const QByteArray& folder) {
     return QString::fromLatin1("file://" + folder.toPercentEncoding("/") + "/Tebrix.txt");
 }
 
@@ -197,7 +197,7 @@ void CatalogueTest::headerRules() {
     QFETCH(QString, colour);
     QFETCH(QString, sgb);
     const QString path = dir().filePath("game.gb");
-    WriteImage(path, image);
+    writeImage(path, image);
     QCOMPARE(ReadTitle(path), title);
     QCOMPARE(ReadColorFlag(path), colour);
     QCOMPARE(ReadSgbFlag(path), sgb);
@@ -207,7 +207,7 @@ void CatalogueTest::colourScanPastAChunk() {
     // No 0x00 or 0x80 until far past the header: the scan reads on in pieces.
     ImageBytes image(0x3000);
     image.at(0x143, QByteArray(0x3000 - 0x143, '\xFF')).at(0x2ABC, 0x80);
-    WriteImage(dir(), "long.gb", image.bytes());
+    writeImage(dir(), "long.gb", image.bytes());
     QCOMPARE(ReadColorFlag(dir().filePath("long.gb")), "CGB");
 }
 
@@ -254,7 +254,7 @@ void CatalogueTest::otherFilesSwappedInAfterListing_data() {
 // device, whose opening can already do something).
 void CatalogueTest::otherFilesSwappedInAfterListing() {
     QFETCH(QString, swappedIn);
-    WriteImage(dir(), "real.gb", ImageBytes().title("REAL").bytes());
+    writeImage(dir(), "real.gb", ImageBytes().title("REAL").bytes());
     const QByteArray name = "swapped.gb";
     const QByteArray path = QFile::encodeName(dir().filePath(name));
     if (swappedIn == "folder")
@@ -279,9 +279,9 @@ void CatalogueTest::entryLayout_data() {
     QTest::newRow("title") << "PUZZLE" << "puzzle.gb" << "PUZZLE" + QString(39, ' ') + "puzzle.gb";
     QTest::newRow("empty title") << "" << "blank.gb" << "[blank.gb]" + QString(35, ' ') + "blank.gb";
     QTest::newRow("16-letter title") << "SIXTEEN_LETTERS!" << "a.gbc" << "SIXTEEN_LETTERS!" + QString(29, ' ') + "a.gbc";
-    QTest::newRow("leading and trailing spaces") << "GAME" << "  spaced out.gb  " << Entry("GAME", "  spaced out.gb  ");
-    QTest::newRow("shell characters") << "GAME" << R"(a "b" 'c' $HOME; `x` | y \z.gb)" << Entry("GAME", R"(a "b" 'c' $HOME; `x` | y \z.gb)");
-    QTest::newRow("non-ASCII letters") << "" << "Pokémon Грин 緑.gb" << Bracketed("Pokémon Грин 緑.gb");
+    QTest::newRow("leading and trailing spaces") << "GAME" << "  spaced out.gb  " << entryOf("GAME", "  spaced out.gb  ");
+    QTest::newRow("shell characters") << "GAME" << R"(a "b" 'c' $HOME; `x` | y \z.gb)" << entryOf("GAME", R"(a "b" 'c' $HOME; `x` | y \z.gb)");
+    QTest::newRow("non-ASCII letters") << "" << "Pokémon Грин 緑.gb" << bracketed("Pokémon Грин 緑.gb");
     QTest::newRow("display title of 44") << "" << QString(42, 'n') << "[" + QString(42, 'n') + "] " + QString(42, 'n');
     QTest::newRow("display title of 45 is cut") << "" << QString(43, 'n') << "[" + QString(43, 'n') + " " + QString(43, 'n');
     QTest::newRow("very long name is cut") << "" << QString(200, 'x') + ".gb" << "[" + QString(43, 'x') + " " + QString(200, 'x') + ".gb";
@@ -346,33 +346,33 @@ void CatalogueTest::entriesListedByFileName() {
 }
 
 void CatalogueTest::listsOnlyMatchingImagesInOrder() {
-    WriteImage(dir(), "a.gb", ImageBytes().title("ZULU").bytes());
-    WriteImage(dir(), "b.gb", ImageBytes().title("ALPHA").bytes());
-    WriteImage(dir(), "twin-b.GB", ImageBytes().title("TWIN").bytes());
-    WriteImage(dir(), "Twin-a.cgb", ImageBytes().title("TWIN").bytes());
-    WriteImage(dir(), "lower.gbc", ImageBytes().title("alpine").bytes());
-    WriteImage(dir(), "upper.GBC", ImageBytes().title("BETA").bytes());
-    WriteImage(dir(), "blank.Gb", ImageBytes().bytes());
+    writeImage(dir(), "a.gb", ImageBytes().title("ZULU").bytes());
+    writeImage(dir(), "b.gb", ImageBytes().title("ALPHA").bytes());
+    writeImage(dir(), "twin-b.GB", ImageBytes().title("TWIN").bytes());
+    writeImage(dir(), "Twin-a.cgb", ImageBytes().title("TWIN").bytes());
+    writeImage(dir(), "lower.gbc", ImageBytes().title("alpine").bytes());
+    writeImage(dir(), "upper.GBC", ImageBytes().title("BETA").bytes());
+    writeImage(dir(), "blank.Gb", ImageBytes().bytes());
     for (const char* other : {"game.sgb", "game.gb.bak", "gb", "game.gbx", "readme.txt"})
-        WriteImage(dir(), other, ImageBytes().title("NOT LISTED").bytes());
+        writeImage(dir(), other, ImageBytes().title("NOT LISTED").bytes());
 
     const QStringList expected = {
-        Bracketed("blank.Gb"),      Entry("ALPHA", "b.gb"),      Entry("alpine", "lower.gbc"),
-        Entry("BETA", "upper.GBC"), Entry("TWIN", "Twin-a.cgb"), Entry("TWIN", "twin-b.GB"),
-        Entry("ZULU", "a.gb"),
+        bracketed("blank.Gb"),        entryOf("ALPHA", "b.gb"),      entryOf("alpine", "lower.gbc"),
+        entryOf("BETA", "upper.GBC"), entryOf("TWIN", "Twin-a.cgb"), entryOf("TWIN", "twin-b.GB"),
+        entryOf("ZULU", "a.gb"),
     };
     QCOMPARE(gameEntries(dir().path()), expected);
 }
 
 void CatalogueTest::badInputsLeaveGoodImagesListed() {
-    WriteImage(dir(), "good.gb", ImageBytes().title("GOOD").bytes());
-    WriteImage(dir(), "empty.gb", QByteArray());
-    WriteImage(dir(), "short.gb", QByteArray(200, 'x'));
-    WriteImage(dir(), "locked.gb", ImageBytes().title("LOCKED").bytes());
+    writeImage(dir(), "good.gb", ImageBytes().title("GOOD").bytes());
+    writeImage(dir(), "empty.gb", QByteArray());
+    writeImage(dir(), "short.gb", QByteArray(200, 'x'));
+    writeImage(dir(), "locked.gb", ImageBytes().title("LOCKED").bytes());
     QVERIFY(QFile::setPermissions(dir().filePath("locked.gb"), QFileDevice::Permissions()));
-    WriteImage(dir(), "target.bin", ImageBytes().title("LINKED").bytes());
+    writeImage(dir(), "target.bin", ImageBytes().title("LINKED").bytes());
     QVERIFY(QFile::link("target.bin", dir().filePath("link.gb")));
-    WriteImage(dir(), ".hidden.gb", ImageBytes().title("HIDDEN").bytes());
+    writeImage(dir(), ".hidden.gb", ImageBytes().title("HIDDEN").bytes());
     // A name that is not valid UTF-8, made from raw bytes: Qt cannot hold it (nor remove it).
     const QByteArray rawName = QFile::encodeName(dir().path()) + "/raw\xFF.gb";
     const auto removeRaw = qScopeGuard([&] { unlink(rawName.constData()); });
@@ -393,12 +393,12 @@ void CatalogueTest::badInputsLeaveGoodImagesListed() {
 
     // Root reads a file whatever its permissions; anyone else sees it listed by its name.
     const QStringList expected =
-        geteuid() == 0 ? QStringList{Bracketed("empty.gb"),      Bracketed("short.gb"),
-                                     Entry("GOOD", "good.gb"),   Entry("HUGE", "huge.gb"),
-                                     Entry("LINKED", "link.gb"), Entry("LOCKED", "locked.gb")}
-                       : QStringList{Bracketed("empty.gb"),    Bracketed("locked.gb"),
-                                     Bracketed("short.gb"),    Entry("GOOD", "good.gb"),
-                                     Entry("HUGE", "huge.gb"), Entry("LINKED", "link.gb")};
+        geteuid() == 0 ? QStringList{bracketed("empty.gb"),        bracketed("short.gb"),
+                                     entryOf("GOOD", "good.gb"),   entryOf("HUGE", "huge.gb"),
+                                     entryOf("LINKED", "link.gb"), entryOf("LOCKED", "locked.gb")}
+                       : QStringList{bracketed("empty.gb"),      bracketed("locked.gb"),
+                                     bracketed("short.gb"),      entryOf("GOOD", "good.gb"),
+                                     entryOf("HUGE", "huge.gb"), entryOf("LINKED", "link.gb")};
     QCOMPARE(gameEntries(dir().path()), expected);
 }
 
@@ -409,7 +409,7 @@ void CatalogueTest::bigFolderIsReadConcurrently() {
     for (int i = 0; i < 1500; ++i) {
         const QString name = QStringLiteral("game %1.gb").arg(i);
         const QByteArray title = i % 7 == 0 ? QByteArray() : "T" + QByteArray::number(i % 97);
-        WriteImage(dir(), name, ImageBytes().title(title).bytes());
+        writeImage(dir(), name, ImageBytes().title(title).bytes());
         expected.append(makeGameEntry(QString::fromLatin1(title), name));
     }
     addNamesThatAreNoImages();
@@ -454,9 +454,9 @@ void CatalogueTest::everyIndexIsHandedOutOnce() {
 
 void CatalogueTest::refreshReplacesWholeList() {
     QStringListModel list(QStringList{"stale entry", "another"});
-    WriteImage(dir(), "one.gb", ImageBytes().title("ONE").bytes());
+    writeImage(dir(), "one.gb", ImageBytes().title("ONE").bytes());
     RefreshGameList(list, dir().path());
-    QCOMPARE(list.stringList(), QStringList{Entry("ONE", "one.gb")});
+    QCOMPARE(list.stringList(), QStringList{entryOf("ONE", "one.gb")});
     QVERIFY(QFile::remove(dir().filePath("one.gb")));
     RefreshGameList(list, dir().path());
     QCOMPARE(list.rowCount(), 0);
@@ -483,7 +483,7 @@ void CatalogueTest::hungReadsAreLeftBehind() {
     latch->release();
     QVERIFY(!read.complete);
     QCOMPARE(read.entries.size(), 99);
-    QVERIFY(!read.entries.contains(Entry("G" + hung.mid(4).chopped(3), hung)));
+    QVERIFY(!read.entries.contains(entryOf("G" + hung.mid(4).chopped(3), hung)));
     QCOMPARE(progress->images.load(), 100U);
     QCOMPARE(progress->read.load(), 99U);
     QVERIFY(readingThreadsEnd());
@@ -499,7 +499,7 @@ void CatalogueTest::failedReadsLeaveTheReadIncomplete() {
     const GameListRead read = readGameList(dir().path(), std::make_shared<ReadProgress>(), failing);
     QVERIFY(!read.complete);
     QCOMPARE(read.entries.size(), 39);
-    QVERIFY(!read.entries.contains(Entry("G5", "img-5.gb")));
+    QVERIFY(!read.entries.contains(entryOf("G5", "img-5.gb")));
     QVERIFY(readGameList(dir().path(), std::make_shared<ReadProgress>()).complete);
     QVERIFY(readingThreadsEnd());
 }
@@ -606,19 +606,19 @@ void CatalogueTest::programFolderIsTheExecutablesFolder() {
     const auto renameForCleanup = qScopeGuard(
         [&] { rename(top.constData(), QFile::encodeName(dir().filePath("done")).constData()); });
     const QByteArray program = programFolder + "/lister";
-    QVERIFY(CopyLister(AT_FDCWD, program));
+    QVERIFY(copyLister(AT_FDCWD, program));
     // Started through a link, which Qt can name; the executable's own link still leads to
     // the folder the copy is in.
     const QString link = dir().filePath("lister-link");
     QCOMPARE(symlink(program.constData(), QFile::encodeName(link).constData()), 0);
     QVERIFY(DeepFolder::writeFileIn(AT_FDCWD, programFolder + "/own.gb",
                                     ImageBytes().title("OWN").bytes()));
-    WriteImage(dir(), "elsewhere.gb", ImageBytes().title("ELSEWHERE").bytes());
+    writeImage(dir(), "elsewhere.gb", ImageBytes().title("ELSEWHERE").bytes());
 
-    const QStringList lines = RunLister(link, dir().path());
+    const QStringList lines = runLister(link, dir().path());
     QCOMPARE(lines.value(0), changesIntoIt ? "." : QString::fromUtf8(programFolder));
-    QCOMPARE(lines.value(1), GuideUrl(programFolder));
-    QCOMPARE(lines.mid(2), QStringList({Entry("OWN", "own.gb"), ""}));
+    QCOMPARE(lines.value(1), guideUrl(programFolder));
+    QCOMPARE(lines.mid(2), QStringList({entryOf("OWN", "own.gb"), ""}));
 }
 
 void CatalogueTest::programFolderFromDeepInside_data() {
@@ -634,7 +634,7 @@ void CatalogueTest::programFolderFromDeepInside() {
     const DeepFolder deep(dir().path());
     QVERIFY(deep.isValid());
     const int programFolder = throughALink ? deep.parentFd() : deep.fd();
-    QVERIFY(CopyLister(programFolder, "lister"));
+    QVERIFY(copyLister(programFolder, "lister"));
     QVERIFY(DeepFolder::writeFileIn(programFolder, "own.gb", ImageBytes().title("OWN").bytes()));
     if (throughALink) {
         QCOMPARE(symlinkat("../lister", deep.fd(), "lister"), 0);
@@ -647,22 +647,22 @@ void CatalogueTest::programFolderFromDeepInside() {
     });
     QCOMPARE(fchdir(deep.fd()), 0);
 
-    const QStringList lines = RunLister("./lister", QString());
+    const QStringList lines = runLister("./lister", QString());
     if (throughALink) {
         // Its folder cannot be told for sure: it says so and lists nothing, never the
         // working folder.
         QCOMPARE(lines, QStringList({"", "", ""}));
     } else {
-        QCOMPARE(lines, QStringList({".", GuideUrl(deep.path()), Entry("OWN", "own.gb"), ""}));
+        QCOMPARE(lines, QStringList({".", guideUrl(deep.path()), entryOf("OWN", "own.gb"), ""}));
     }
 }
 
 void CatalogueTest::programFolderWithoutProc() {
     const QString folder = dir().filePath("games");
     QVERIFY(dir().mkdir("games"));
-    QVERIFY(CopyLister(AT_FDCWD, QFile::encodeName(folder + "/lister")));
-    WriteImage(folder + "/own.gb", ImageBytes().title("OWN").bytes());
-    WriteImage(dir(), "elsewhere.gb", ImageBytes().title("ELSEWHERE").bytes());
+    QVERIFY(copyLister(AT_FDCWD, QFile::encodeName(folder + "/lister")));
+    writeImage(folder + "/own.gb", ImageBytes().title("OWN").bytes());
+    writeImage(dir(), "elsewhere.gb", ImageBytes().title("ELSEWHERE").bytes());
     QProcess probe;
     probe.start("unshare", {"--mount", "umount", "/proc"});
     if (!probe.waitForFinished(30000) || probe.exitStatus() != QProcess::NormalExit ||
@@ -671,7 +671,7 @@ void CatalogueTest::programFolderWithoutProc() {
 
     // In a mount namespace of its own, so that /proc stays mounted for everyone else.
     const QStringList lines =
-        RunLister("unshare", dir().path(),
+        runLister("unshare", dir().path(),
                   {"--mount", "sh", "-c", "umount /proc && exec \"$0\"", folder + "/lister"});
     QCOMPARE(lines, QStringList({"", "", ""}));
 }

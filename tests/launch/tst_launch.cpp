@@ -179,7 +179,7 @@ void LaunchTest::init() {
 }
 
 QString LaunchTest::addImage(const QString& fileName) {
-    WriteImage(QDir(folder_->path()), fileName, ImageBytes().title("GAME").bytes());
+    writeImage(QDir(folder_->path()), fileName, ImageBytes().title("GAME").bytes());
     return makeGameEntry("GAME", fileName);
 }
 
@@ -338,7 +338,7 @@ void LaunchTest::shortName() {
     const QDir folder(folder_->path());
     QVERIFY(folder.mkdir("Game Images"));
     const QString existing = folder.filePath("Game Images/Puzzle Classic.gb");
-    WriteImage(existing, QByteArray(400, 'x'));
+    writeImage(existing, QByteArray(400, 'x'));
     const auto record = [this](const QString& text) { messages_.append(text); };
 
     QCOMPARE(ShortName(existing, record), '\'' + existing + '\'');
@@ -516,7 +516,7 @@ void LaunchTest::startFailuresAreShown() {
     QFETCH(QString, message);
     const QString entry = addImage("game.gb");
     // Executable, but no program the system can start.
-    WriteImage(QDir(folder_->path()), "broken",
+    writeImage(QDir(folder_->path()), "broken",
                "\x7f"
                "ELF and nothing more");
     QVERIFY(QFile::setPermissions(folder_->path() + "/broken", QFile::ReadOwner | QFile::ExeOwner));

@@ -26,12 +26,12 @@ private:
     QByteArray bytes_;
 };
 
-inline void WriteImage(const QString& path, const QByteArray& bytes) {
+inline void writeImage(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     QVERIFY2(file.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
     QCOMPARE(file.write(bytes), bytes.size());
 }
 
-inline void WriteImage(const QDir& folder, const QString& name, const QByteArray& bytes) {
-    WriteImage(folder.filePath(name), bytes);
+inline void writeImage(const QDir& folder, const QString& name, const QByteArray& bytes) {
+    writeImage(folder.filePath(name), bytes);
 }

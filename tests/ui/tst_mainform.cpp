@@ -44,13 +44,13 @@ struct Status {
     bool operator==(const Status&) const = default;
 };
 
-QString Entry(const QString& title, const QString& fileName) {
+QString entryOf(const QString& title, const QString& fileName) {
     return makeGameEntry(title, fileName);
 }
 
 // What a label or tooltip with this text shows: Qt draws a text that looks like markup as
 // markup.
-QString ShownText(const QString& text) {
+QString shownText(const QString& text) {
     if (!Qt::mightBeRichText(text))
         return text;
     QTextDocument document;
@@ -181,10 +181,10 @@ void TestMainForm::cleanup() {
 
 void TestMainForm::addGames() {
     const QDir dir(folder_->path());
-    WriteImage(dir, "alpha.gb", ImageBytes().title("ALPHA").bytes());
-    WriteImage(dir, "puzzle.gb",
+    writeImage(dir, "alpha.gb", ImageBytes().title("ALPHA").bytes());
+    writeImage(dir, "puzzle.gb",
                ImageBytes().title("PUZZLE").at(0x143, 0x80).at(0x146, 0x03).bytes());
-    WriteImage(dir, "zulu game.gbc", ImageBytes().title("ZULU").at(0x143, 0x80).bytes());
+    writeImage(dir, "zulu game.gbc", ImageBytes().title("ZULU").at(0x143, 0x80).bytes());
 }
 
 void TestMainForm::openForm() {
@@ -249,7 +249,7 @@ QString TestMainForm::hoverText(QWidget* widget, QPoint where) const {
         return QStringLiteral("(the last tooltip stays)");
     QTest::mouseMove(form_->windowHandle(), widget->mapTo(form_.get(), where));
     const bool shown = QTest::qWaitFor([] { return QToolTip::isVisible(); }, 3000);
-    const QString text = shown ? ShownText(QToolTip::text()) : QString();
+    const QString text = shown ? shownText(QToolTip::text()) : QString();
     // Away from the controls, so the next hover starts a new tooltip.
     QTest::mouseMove(form_->windowHandle(), QPoint(form_->width() - 2, 2));
     return text;
@@ -263,8 +263,8 @@ QAccessibleInterface* TestMainForm::accessibleEntry(int row) const {
 void TestMainForm::startUpSelectsTheFirstGame() {
     addGames();
     openForm();
-    QCOMPARE(entries(), QStringList({Entry("ALPHA", "alpha.gb"), Entry("PUZZLE", "puzzle.gb"),
-                                     Entry("ZULU", "zulu game.gbc")}));
+    QCOMPARE(entries(), QStringList({entryOf("ALPHA", "alpha.gb"), entryOf("PUZZLE", "puzzle.gb"),
+                                     entryOf("ZULU", "zulu game.gbc")}));
     QCOMPARE(selectedRow(), 0);
     QCOMPARE(status(), (Status{"alpha.gb", false, false}));
 }
@@ -389,14 +389,14 @@ void TestMainForm::rightPressInTheListRescans() {
     openForm();
     if (quickSecondPress)
         QTest::mouseClick(list()->viewport(), Qt::RightButton, {}, rowCentre(2));
-    WriteImage(QDir(folder_->path()), "beta.gb", ImageBytes().title("BETA").bytes());
+    writeImage(QDir(folder_->path()), "beta.gb", ImageBytes().title("BETA").bytes());
     if (quickSecondPress)
         doublePress(Qt::RightButton, rowCentre(2));
     else
         QTest::mousePress(list()->viewport(), Qt::RightButton, {}, rowCentre(2));
     settle();
     QCOMPARE(entries().size(), 4);
-    QCOMPARE(entries().at(1), Entry("BETA", "beta.gb"));
+    QCOMPARE(entries().at(1), entryOf("BETA", "beta.gb"));
     QCOMPARE(selectedRow(), -1);
     QCOMPARE(status(), (Status{"alpha.gb", false, false}));
 
@@ -412,7 +412,7 @@ void TestMainForm::rightPressInTheListRescans() {
 void TestMainForm::otherPressesInTheListDoNotRescan() {
     addGames();
     openForm();
-    WriteImage(QDir(folder_->path()), "beta.gb", ImageBytes().title("BETA").bytes());
+    writeImage(QDir(folder_->path()), "beta.gb", ImageBytes().title("BETA").bytes());
     QTest::mousePress(list()->viewport(), Qt::MiddleButton, {}, rowCentre(2));
     QTest::mousePress(list()->viewport(), Qt::LeftButton, {}, rowCentre(2));
     QCOMPARE(entries().size(), 3);
@@ -692,7 +692,7 @@ void TestMainForm::entriesTellTheirFileNames() {
     QFETCH(QByteArray, title);
     QFETCH(QString, fileName);
     QFETCH(QString, spoken);
-    WriteImage(QDir(folder_->path()), fileName, ImageBytes().title(title).bytes());
+    writeImage(QDir(folder_->path()), fileName, ImageBytes().title(title).bytes());
     openForm();
     // The entry is wider than the list: rest the mouse on its visible part.
     QCOMPARE(hoverText(list()->viewport(), QPoint(8, rowCentre(0).y())), fileName);
@@ -787,14 +787,14 @@ void TestMainForm::f5ReadsTheFolderAgain() {
     QFETCH(QString, focus);
     addGames();
     openForm();
-    WriteImage(QDir(folder_->path()), "beta.gb", ImageBytes().title("BETA").bytes());
+    writeImage(QDir(folder_->path()), "beta.gb", ImageBytes().title("BETA").bytes());
     auto* focused = form_->findChild<QWidget*>(focus);
     QVERIFY(focused);
     focused->setFocus();
     QTest::keyClick(focused, Qt::Key_F5);
     settle();
     QCOMPARE(entries().size(), 4);
-    QCOMPARE(entries().at(1), Entry("BETA", "beta.gb"));
+    QCOMPARE(entries().at(1), entryOf("BETA", "beta.gb"));
     QCOMPARE(selectedRow(), -1);
     QCOMPARE(status(), (Status{"alpha.gb", false, false}));
 }
@@ -825,7 +825,7 @@ void TestMainForm::clickOnTheSelectedGameReadsItAgain() {
     addGames();
     openForm();
     QCOMPARE(status(), (Status{"alpha.gb", false, false}));
-    WriteImage(QDir(folder_->path()), "alpha.gb",
+    writeImage(QDir(folder_->path()), "alpha.gb",
                ImageBytes().title("ALPHA").at(0x143, 0x80).at(0x146, 0x03).bytes());
     QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, rowCentre(0));
     settle();
@@ -834,7 +834,7 @@ void TestMainForm::clickOnTheSelectedGameReadsItAgain() {
 }
 
 void TestMainForm::fileNamePanelShowsPlainText() {
-    WriteImage(QDir(folder_->path()), "<b>x.gb", ImageBytes().title("BOLD").bytes());
+    writeImage(QDir(folder_->path()), "<b>x.gb", ImageBytes().title("BOLD").bytes());
     openForm();
     auto* panel = control<QLabel>("FileNamePanel");
     QCOMPARE(panel->text(), "<b>x.gb");

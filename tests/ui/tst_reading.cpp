@@ -101,10 +101,10 @@ void TestReading::cleanup() {
 
 void TestReading::addGames() {
     const QDir dir(folder_->path());
-    WriteImage(dir, "alpha.gb", ImageBytes().title("ALPHA").bytes());
-    WriteImage(dir, "puzzle.gb",
+    writeImage(dir, "alpha.gb", ImageBytes().title("ALPHA").bytes());
+    writeImage(dir, "puzzle.gb",
                ImageBytes().title("PUZZLE").at(0x143, 0x80).at(0x146, 0x03).bytes());
-    WriteImage(dir, "zulu game.gbc", ImageBytes().title("ZULU").at(0x143, 0x80).bytes());
+    writeImage(dir, "zulu game.gbc", ImageBytes().title("ZULU").at(0x143, 0x80).bytes());
 }
 
 void TestReading::openForm(HeaderReads reads) {
@@ -189,7 +189,7 @@ void TestReading::rescanDuringAReadShowsOnlyTheNewest() {
     addGames();
     openForm(latchedTitles());
     QVERIFY(latch_->waitForWaiting(1));
-    WriteImage(QDir(folder_->path()), "beta.gb", ImageBytes().title("BETA").bytes());
+    writeImage(QDir(folder_->path()), "beta.gb", ImageBytes().title("BETA").bytes());
     QSignalSpy ready(form_.get(), &MainForm::gameListReady);
     QTest::keyClick(form_.get(), Qt::Key_F5);
     QVERIFY(latch_->waitForWaiting(2));
