@@ -6,8 +6,8 @@
 long PeakResidentKiB();
 
 // The peaks of a window on a folder, in KiB: after start-up, and after one rescan as well
-// (RefreshGameList clears the list before it lists the folder again, so the rescan never
-// holds the old and the new list at once). -1 where unknown.
+// (a rescan that takes more than a moment clears the list while it reads, so it does not
+// hold the old and the new list at once). -1 where unknown.
 struct WindowPeaks {
     long startUpKiB = -1;
     long rescanKiB = -1;

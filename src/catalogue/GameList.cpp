@@ -381,11 +381,4 @@ QStringList gameEntries(const QString& folder) {
     return readGameList(folder, std::make_shared<ReadProgress>()).entries;
 }
 
-void RefreshGameList(QStringListModel& list, const QString& folder) {
-    // Cleared first, so the old entries are gone before the new ones are made: a rescan of a
-    // big folder then never holds both.
-    list.setStringList({});
-    list.setStringList(gameEntries(folder));
-}
-
 } // namespace catalogue

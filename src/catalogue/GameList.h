@@ -11,8 +11,6 @@
 #include <memory>
 #include <optional>
 
-class QStringListModel;
-
 namespace catalogue {
 
 // The endings of cartridge image names, matched without regard to letter case.
@@ -53,9 +51,5 @@ GameListRead readGameList(const QString& folder, std::shared_ptr<ReadProgress> p
 
 // The entries of readGameList, for callers that need no progress.
 QStringList gameEntries(const QString& folder);
-
-// Replaces the whole content of the game list with the folder's entries in one reset,
-// which also leaves no entry selected.
-void RefreshGameList(QStringListModel& list, const QString& folder);
 
 } // namespace catalogue

@@ -161,7 +161,7 @@ void MainForm::connectHandlers() {
     connect(Command2, &PlayButton::mouseDown, this, &MainForm::Command2_MouseDown);
     auto* rescanKey = new QShortcut(QKeySequence(Qt::Key_F5), this);
     rescanKey->setAutoRepeat(false);
-    connect(rescanKey, &QShortcut::activated, this, &MainForm::rescanGameList);
+    connect(rescanKey, &QShortcut::activated, this, &MainForm::RefreshGameList);
     connect(readingPage_, &ReadingPage::mouseDown, this, &MainForm::List1_MouseDown);
     connect(reads_, &FolderReads::gameListRead, this, &MainForm::showGameList);
     connect(reads_, &FolderReads::flagsRead, this, &MainForm::showGame);
@@ -174,7 +174,7 @@ QString MainForm::placeholderText() {
 
 // The rest of start-up follows when the list is in (finishStartUp).
 void MainForm::Form_Load() {
-    rescanGameList();
+    RefreshGameList();
 }
 
 void MainForm::finishStartUp() {
@@ -211,7 +211,7 @@ void MainForm::List1_DblClick() {
 
 void MainForm::List1_MouseDown(Qt::MouseButton button) {
     if (button == Qt::RightButton)
-        rescanGameList();
+        RefreshGameList();
 }
 
 void MainForm::Command1_Click() {
@@ -223,7 +223,7 @@ void MainForm::Command2_MouseDown(Qt::MouseButton button) {
     launchSelected(button);
 }
 
-void MainForm::rescanGameList() {
+void MainForm::RefreshGameList() {
     reads_->readGameList();
     progressTimer_->start(kProgressDelay);
 }

@@ -77,7 +77,9 @@ private:
     void placeControls();
     void connectHandlers();
 
-    void rescanGameList();
+    // Reads the folder again on threads of its own; the list is filled, sorted, in one step
+    // when the newest read is in (showGameList).
+    void RefreshGameList();
     void showGameList(const catalogue::GameListRead& read);
     void showGame(const QString& fileName, catalogue::GameFlags flags);
     void showReadingProgress();

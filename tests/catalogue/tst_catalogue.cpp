@@ -134,7 +134,7 @@ private slots:
     void waitingIsToldFromWork();
     void everyIndexIsHandedOutOnce_data();
     void everyIndexIsHandedOutOnce();
-    void refreshReplacesWholeList();
+    void eachReadListsTheFolderAsItIsNow();
     void hungReadsAreLeftBehind_data();
     void hungReadsAreLeftBehind();
     void failedReadsLeaveTheReadIncomplete();
@@ -452,16 +452,12 @@ void CatalogueTest::everyIndexIsHandedOutOnce() {
     QVERIFY(std::all_of(taken.begin(), taken.end(), [](const auto& n) { return n == 1; }));
 }
 
-void CatalogueTest::refreshReplacesWholeList() {
-    QStringListModel list(QStringList{"stale entry", "another"});
+void CatalogueTest::eachReadListsTheFolderAsItIsNow() {
     writeImage(dir(), "one.gb", ImageBytes().title("ONE").bytes());
-    RefreshGameList(list, dir().path());
-    QCOMPARE(list.stringList(), QStringList{entryOf("ONE", "one.gb")});
+    QCOMPARE(gameEntries(dir().path()), QStringList{entryOf("ONE", "one.gb")});
     QVERIFY(QFile::remove(dir().filePath("one.gb")));
-    RefreshGameList(list, dir().path());
-    QCOMPARE(list.rowCount(), 0);
-    RefreshGameList(list, dir().filePath("no such folder"));
-    QCOMPARE(list.rowCount(), 0);
+    QCOMPARE(gameEntries(dir().path()), QStringList());
+    QCOMPARE(gameEntries(dir().filePath("no such folder")), QStringList());
 }
 
 void CatalogueTest::hungReadsAreLeftBehind_data() {
