@@ -61,7 +61,7 @@ QString problemText(CommandProblem problem) {
 }
 
 struct Started {
-    StartedProgram* program = nullptr;
+    std::optional<SpawnedProgram> program;
     QString problem; // the message when nothing was started
 };
 
@@ -69,40 +69,40 @@ struct Started {
 Started start(const LaunchCommand& command, const LaunchRequest& request) {
     const CommandWords split = command.words();
     if (split.problem != CommandProblem::None)
-        return {nullptr, problemText(split.problem)};
+        return {std::nullopt, problemText(split.problem)};
     const QString& name = split.words.first();
     const bool otherCommand = request.options.AltCmdCheck == settings::kChecked;
     const Program program = findProgram(name, request.programFolder, otherCommand);
     if (!program.problem.isEmpty())
-        return {nullptr, program.problem};
-    StartedProgram* started =
-        StartedProgram::start(program.path, split.words.mid(1), request.programFolder, name);
+        return {std::nullopt, program.problem};
+    std::optional<SpawnedProgram> started =
+        StartedProgram::spawn(program.path, split.words.mid(1), request.programFolder, name);
     return {started, started ? QString() : couldNotStartText(name)};
 }
 
 } // namespace
 
-StartedProgram* Launch(Qt::MouseButton button, const LaunchRequest& request,
-                       settings::OptionStore& store, const ShowMessage& showMessage) {
+std::optional<SpawnedProgram> Launch(Qt::MouseButton button, const LaunchRequest& request,
+                                     settings::OptionStore& store, const ShowMessage& showMessage) {
     // A failed write is not reported: the game starts all the same, and the options are
     // still on the screen.
     settings::SaveOptions(store, request.options);
     if (request.programFolder.isEmpty()) {
         showMessage(programFolderNotFoundText());
-        return nullptr;
+        return std::nullopt;
     }
     const QString fileName = catalogue::FileNameOf(request.selectedEntry);
     if (fileName.isEmpty()) {
         const QString folder = QFile::decodeName(common::absolutePath(request.programFolder));
         showMessage(request.listHoldsGames ? noGameSelectedText(folder) : noImagesText(folder));
-        return nullptr;
+        return std::nullopt;
     }
     const QString imagePath =
         ShortName(common::pathInFolder(request.programFolder, fileName), showMessage);
     const LaunchCommand command = buildLaunchCommand(request.options, imagePath);
     if (button != Qt::LeftButton) {
         showMessage(command.text());
-        return nullptr;
+        return std::nullopt;
     }
     const Started started = start(command, request);
     if (!started.problem.isEmpty())

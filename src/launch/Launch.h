@@ -3,11 +3,13 @@
 #include "launch/Messages.h"
 #include "settings/OptionSettings.h"
 
+#include "launch/StartedProgram.h"
+
 #include <QStringList>
 
-namespace launch {
+#include <optional>
 
-class StartedProgram;
+namespace launch {
 
 // What a launch reads from the main window at the moment of the press.
 struct LaunchRequest {
@@ -22,8 +24,10 @@ struct LaunchRequest {
 // its working folder, without a shell; any other button shows it and starts nothing. With no
 // game selected (or the "No GB roms :)" line) it names the folder that was read and starts
 // nothing; so it does when ProgramFolder could not be found, saying that. Gives the started
-// program, which reports its end, or nullptr when nothing was started.
-StartedProgram* Launch(Qt::MouseButton button, const LaunchRequest& request,
-                       settings::OptionStore& store, const ShowMessage& showMessage);
+// program, for StartedProgram::watch to report its end, or nullopt when nothing was
+// started. It reaches into ProgramFolder, which may hang: the window runs it on a thread of
+// its own, and showMessage must return only when the message is dismissed.
+std::optional<SpawnedProgram> Launch(Qt::MouseButton button, const LaunchRequest& request,
+                                     settings::OptionStore& store, const ShowMessage& showMessage);
 
 } // namespace launch

@@ -45,8 +45,8 @@ struct SpawnSettings {
 // it reports a program that cannot be executed (ENOEXEC, EACCES) as its result. The program
 // gets a session of its own (no terminal's hang-up ends it), default signal handling and an
 // empty signal mask, whatever the launcher set for itself.
-pid_t spawn(const QByteArray& program, const QList<QByteArray>& arguments,
-            const QByteArray& workingFolder, int errorFile) {
+pid_t spawnProcess(const QByteArray& program, const QList<QByteArray>& arguments,
+                   const QByteArray& workingFolder, int errorFile) {
     SpawnSettings settings;
     if (errorFile >= 0)
         posix_spawn_file_actions_adddup2(&settings.actions, errorFile, STDERR_FILENO);
@@ -94,23 +94,29 @@ QString errorTail(int errorFile) {
 
 } // namespace
 
-StartedProgram* StartedProgram::start(const QString& program, const QStringList& arguments,
-                                      const QString& workingFolder, const QString& shownName) {
+std::optional<SpawnedProgram> StartedProgram::spawn(const QString& program,
+                                                    const QStringList& arguments,
+                                                    const QString& workingFolder,
+                                                    const QString& shownName) {
     QList<QByteArray> encoded;
     for (const QString& argument : arguments)
         encoded.append(QFile::encodeName(argument));
     // Without an anonymous file the program still starts, its error output the launcher's.
     const int errorFile = memfd_create("tebrix-error-output", MFD_CLOEXEC);
-    const pid_t pid =
-        spawn(QFile::encodeName(program), encoded, QFile::encodeName(workingFolder), errorFile);
+    const pid_t pid = spawnProcess(QFile::encodeName(program), encoded,
+                                   QFile::encodeName(workingFolder), errorFile);
     const int pidFd = pid > 0 ? openPidFd(pid) : -1;
     if (pid <= 0 || pidFd < 0) {
         if (errorFile >= 0)
             close(errorFile);
         // A program started without a pidfd (a kernel before 5.3) runs unwatched.
-        return nullptr;
+        return std::nullopt;
     }
-    return new StartedProgram(pidFd, errorFile, shownName);
+    return SpawnedProgram{pidFd, errorFile, shownName};
+}
+
+StartedProgram* StartedProgram::watch(const SpawnedProgram& spawned) {
+    return new StartedProgram(spawned.pidFd, spawned.errorFile, spawned.shownName);
 }
 
 StartedProgram::StartedProgram(int pidFd, int errorFile, const QString& shownName)

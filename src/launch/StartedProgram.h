@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 class QSocketNotifier;
 
@@ -27,6 +28,15 @@ struct ProgramEnd {
 // the game at all (a switch it rejects, an image it will not run).
 inline constexpr int kEarlyEndMilliseconds = 2000;
 
+// A program just started, before anyone watches it: its pidfd and the anonymous file that
+// holds its error output. Plain values, so any thread may start a program and hand this to
+// the event loop's thread, where StartedProgram::watch takes the descriptors over.
+struct SpawnedProgram {
+    int pidFd = -1;
+    int errorFile = -1;
+    QString shownName;
+};
+
 // A program the launcher started. It runs in a session of its own and outlives the launcher;
 // its error output goes to an anonymous file (memfd), which never fills and never ends it
 // with SIGPIPE, whether the launcher runs or not. The launcher waits for nothing: a pidfd
@@ -37,9 +47,13 @@ class StartedProgram : public QObject {
 
 public:
     // Starts `program` (a path, or a name relative to `workingFolder`) with `arguments` in
-    // `workingFolder`. Gives nullptr when it cannot be started.
-    static StartedProgram* start(const QString& program, const QStringList& arguments,
-                                 const QString& workingFolder, const QString& shownName);
+    // `workingFolder`, on any thread: it waits for the program to change into that folder.
+    // nullopt when it cannot be started.
+    static std::optional<SpawnedProgram> spawn(const QString& program, const QStringList& arguments,
+                                               const QString& workingFolder,
+                                               const QString& shownName);
+    // Watches a spawned program from the calling thread's event loop.
+    static StartedProgram* watch(const SpawnedProgram& spawned);
     ~StartedProgram() override;
 
 signals:

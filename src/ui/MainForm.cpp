@@ -6,6 +6,7 @@
 #include "launch/Launch.h"
 #include "launch/StartedProgram.h"
 #include "ui/AppIcon.h"
+#include "ui/BackgroundLaunch.h"
 #include "ui/CheckStates.h"
 #include "ui/FixedFrame.h"
 #include "ui/Fonts.h"
@@ -64,7 +65,7 @@ MainForm::MainForm(const FolderView& view, HeaderReads reads, QWidget* parent)
       programFolder_(view.imageFolder), guide_(view.guide),
       pendingSelection_(view.selectedFileName), games_(new GameListModel(this)),
       reads_(new FolderReads(view.imageFolder, std::move(reads), this)),
-      progressTimer_(new QTimer(this)) {
+      launches_(new BackgroundLaunch(this)), progressTimer_(new QTimer(this)) {
     readClassAs(staticMetaObject, QAccessible::Window);
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(view.folderName.isEmpty()
@@ -165,6 +166,9 @@ void MainForm::connectHandlers() {
     connect(readingPage_, &ReadingPage::mouseDown, this, &MainForm::List1_MouseDown);
     connect(reads_, &FolderReads::gameListRead, this, &MainForm::showGameList);
     connect(reads_, &FolderReads::flagsRead, this, &MainForm::showGame);
+    connect(launches_, &BackgroundLaunch::started, this, [this](launch::StartedProgram* program) {
+        connect(program, &launch::StartedProgram::ended, this, &MainForm::showEarlyFailure);
+    });
     connect(progressTimer_, &QTimer::timeout, this, &MainForm::showReadingProgress);
 }
 
@@ -304,13 +308,8 @@ void MainForm::launchSelected(Qt::MouseButton button) {
                                 "Wait until the list of games is shown, then try again."));
         return;
     }
-    const auto store = settings::openOptionStore();
-    const launch::LaunchRequest request{currentOptions(), selectedEntry(), programFolder_,
-                                        listHoldsGames()};
-    const launch::StartedProgram* started = launch::Launch(
-        button, request, *store, [this](const QString& text) { showMessageBox(this, text); });
-    if (started)
-        connect(started, &launch::StartedProgram::ended, this, &MainForm::showEarlyFailure);
+    launches_->start(button, launch::LaunchRequest{currentOptions(), selectedEntry(),
+                                                   programFolder_, listHoldsGames()});
 }
 
 void MainForm::showEarlyFailure(const launch::ProgramEnd& end) {

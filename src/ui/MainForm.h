@@ -17,6 +17,7 @@ struct ProgramEnd;
 
 namespace ui {
 
+class BackgroundLaunch;
 class GameListModel;
 class GameListView;
 class OptionCheckBox;
@@ -103,6 +104,7 @@ private:
     QString pendingSelection_;
     GameListModel* games_;
     FolderReads* reads_;
+    BackgroundLaunch* launches_;
     QTimer* progressTimer_;
     ReadingPage* readingPage_;
     bool startingUp_ = true;

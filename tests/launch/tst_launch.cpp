@@ -186,8 +186,10 @@ QString LaunchTest::addImage(const QString& fileName) {
 StartedProgram* LaunchTest::launch(Qt::MouseButton button, const OptionValues& options,
                                    const QString& entry, const QString& programFolder) {
     const auto store = openOptionStore();
-    return Launch(button, LaunchRequest{options, entry, programFolder}, *store,
-                  [this](const QString& text) { messages_.append(text); });
+    const std::optional<SpawnedProgram> spawned =
+        Launch(button, LaunchRequest{options, entry, programFolder}, *store,
+               [this](const QString& text) { messages_.append(text); });
+    return spawned ? StartedProgram::watch(*spawned) : nullptr;
 }
 
 void LaunchTest::commandLine_data() {

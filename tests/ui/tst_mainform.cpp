@@ -6,6 +6,7 @@
 #include "catalogue/GameEntry.h"
 #include "launch/Launch.h"
 #include "settings/OptionSettings.h"
+#include "ui/BackgroundLaunch.h"
 #include "ui/MainForm.h"
 #include "ui/Twips.h"
 
@@ -16,15 +17,18 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QLockFile>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QStatusBar>
 #include <QStringListModel>
 #include <QStyleOptionButton>
 #include <QTest>
 #include <QTextDocument>
+#include <QTimer>
 #include <QToolTip>
 
 #include <algorithm>
@@ -97,6 +101,7 @@ private slots:
     void playButtons_data();
     void playButtons();
     void keyboardNeverPlays();
+    void playLeavesTheWindowFree();
     void renamedImageShowsTheWarningThenStarts();
     void optionsAreStoredOnlyByPlay();
     void storedOptionsAreShownAtStartUp();
@@ -149,6 +154,7 @@ private:
     Status status() const;
     QPoint rowCentre(int row) const;
     void pressPlay(Qt::MouseButton button);
+    void launchBy(const std::function<void()>& gesture);
     void doublePress(Qt::MouseButton button, QPoint where);
     void doubleClick(QPoint where);
     QString hoverText(QWidget* widget, QPoint where) const;
@@ -219,9 +225,18 @@ QPoint TestMainForm::rowCentre(int row) const {
 }
 
 void TestMainForm::pressPlay(Qt::MouseButton button) {
-    QWidget* play = control<QPushButton>("Command2");
-    QTest::mousePress(play, button);
-    QTest::mouseRelease(play, button);
+    launchBy([this, button] {
+        QWidget* play = control<QPushButton>("Command2");
+        QTest::mousePress(play, button);
+        QTest::mouseRelease(play, button);
+    });
+}
+
+// A launch runs on a thread of its own: this waits until the one the gesture starts is over.
+void TestMainForm::launchBy(const std::function<void()>& gesture) {
+    QSignalSpy finished(form_->findChild<BackgroundLaunch*>(), &BackgroundLaunch::finished);
+    gesture();
+    QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 10000);
 }
 
 // The second press of a quick pair arrives as a double-click event, whatever the button.
@@ -477,6 +492,24 @@ void TestMainForm::keyboardNeverPlays() {
     QVERIFY(!emulator_->started());
     QCOMPARE(watcher.seen.size(), 0);
     QCOMPARE(openOptionStore()->read().keys(), QStringList());
+}
+
+// Play's launch waits on the store's lock, held by another launcher here, for half a second:
+// the window answers meanwhile, before the launch is over.
+void TestMainForm::playLeavesTheWindowFree() {
+    addGames();
+    openForm();
+    QVERIFY(QDir().mkpath(QFileInfo(openOptionStore()->fileName()).path()));
+    QLockFile otherLauncher(openOptionStore()->fileName() + ".lock");
+    QVERIFY(otherLauncher.tryLock(0));
+    bool launchOver = false;
+    bool answeredDuringLaunch = false;
+    connect(form_->findChild<BackgroundLaunch*>(), &BackgroundLaunch::finished, this,
+            [&launchOver] { launchOver = true; });
+    QTimer::singleShot(0, this, [&] { answeredDuringLaunch = !launchOver; });
+    pressPlay(Qt::LeftButton);
+    QVERIFY(answeredDuringLaunch);
+    QVERIFY(emulator_->waitForStart());
 }
 
 void TestMainForm::renamedImageShowsTheWarningThenStarts() {
@@ -1096,9 +1129,9 @@ void TestMainForm::emptyFolderSaysSo() {
     if (how == "Play")
         pressPlay(Qt::LeftButton);
     else if (how == "Return")
-        QTest::keyClick(list(), Qt::Key_Return);
+        launchBy([this] { QTest::keyClick(list(), Qt::Key_Return); });
     else
-        doubleClick(rowCentre(0));
+        launchBy([this] { doubleClick(rowCentre(0)); });
     QCOMPARE(watcher.texts(), QStringList{noImagesText(folder_->path())});
 }
 

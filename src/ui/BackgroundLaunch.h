@@ -1,0 +1,38 @@
+#pragma once
+
+#include "launch/Launch.h"
+#include "ui/ResultPost.h"
+
+#include <QObject>
+
+class QWidget;
+
+namespace ui {
+
+// Play's launch on a thread of its own: the image's check and the program's start reach into
+// the folder of images, which may hang on a share or a sleeping device, and the window's
+// thread never waits on a file. Each message is shown on the window's thread while the
+// launch waits for it to be dismissed, so messages and the start come in the order a launch
+// on the window's thread would give them.
+class BackgroundLaunch : public QObject {
+    Q_OBJECT
+
+public:
+    explicit BackgroundLaunch(QWidget* window);
+
+    void start(Qt::MouseButton button, const launch::LaunchRequest& request);
+
+signals:
+    // The program started, watched from the window's thread.
+    void started(launch::StartedProgram* program);
+    // The launch is over, whatever it did.
+    void finished();
+
+private:
+    void finish(const std::optional<launch::SpawnedProgram>& spawned);
+
+    QWidget* window_;
+    ResultPost post_;
+};
+
+} // namespace ui
