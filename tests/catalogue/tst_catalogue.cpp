@@ -1,8 +1,8 @@
+#include "AwkwardFiles.h"
 #include "CartridgeImages.h"
 #include "Deadline.h"
 #include "DeepFolder.h"
 #include "ReadLatch.h"
-#include "SpecialFiles.h"
 #include "catalogue/ConcurrentWork.h"
 #include "catalogue/DetachedThreads.h"
 #include "catalogue/GameEntry.h"
@@ -158,11 +158,11 @@ private:
 // Image names on things that are no images: reading any of them must neither block nor
 // read without end, and none is listed.
 void CatalogueTest::addNamesThatAreNoImages() const {
-    makeSpecialFile("folder", dir().filePath("folder.gb"));
-    makeSpecialFile("fifo", dir().filePath("fifo.gb"));
-    makeSpecialFile("link to /dev/zero", dir().filePath("zero.gb"));
-    makeSpecialFile("link to /dev/urandom", dir().filePath("random.gb"));
-    makeSpecialFile("link to " + dir().filePath("nowhere"), dir().filePath("broken.gb"));
+    makeAwkwardFile("folder", dir().filePath("folder.gb"));
+    makeAwkwardFile("fifo", dir().filePath("fifo.gb"));
+    makeAwkwardFile("link to /dev/zero", dir().filePath("zero.gb"));
+    makeAwkwardFile("link to /dev/urandom", dir().filePath("random.gb"));
+    makeAwkwardFile("link to " + dir().filePath("nowhere"), dir().filePath("broken.gb"));
 }
 
 void CatalogueTest::headerRules_data() {
@@ -235,7 +235,7 @@ void CatalogueTest::fifoSwappedInAfterListing() {
     // The listing saw a regular file; by the time it is opened a FIFO stands there. The
     // open must not wait for a writer, and the name is no longer an image.
     const QByteArray name = "swapped.gb";
-    makeSpecialFile("fifo", dir().filePath(name));
+    makeAwkwardFile("fifo", dir().filePath(name));
     const int folderFd = open(QFile::encodeName(dir().path()).constData(), O_RDONLY | O_DIRECTORY);
     QVERIFY(folderFd >= 0);
     QCOMPARE(readTitleAt(folderFd, name.constData(), true), std::nullopt);
@@ -382,7 +382,7 @@ void CatalogueTest::badInputsLeaveGoodImagesListed() {
         close(fd);
     }
     addNamesThatAreNoImages();
-    makeSpecialFile("socket", dir().filePath("socket.gb"));
+    makeAwkwardFile("socket", dir().filePath("socket.gb"));
     {
         // 8 GiB, almost all of it a hole.
         QFile huge(dir().filePath("huge.gb"));

@@ -1,6 +1,6 @@
+#include "AwkwardFiles.h"
 #include "Deadline.h"
 #include "Isolation.h"
-#include "SpecialFiles.h"
 #include "TmpfsMount.h"
 #include "settings/OptionSettings.h"
 #include "settings/StoreLock.h"
@@ -297,7 +297,7 @@ void SettingsTest::thingsAtTheStorePath_data() {
 void SettingsTest::thingsAtTheStorePath() {
     QFETCH(QString, kind);
     QFETCH(bool, replaced);
-    makeSpecialFile(kind, storeFile());
+    makeAwkwardFile(kind, storeFile());
     const QByteArray before = shapeOf(storeFile());
     const OptionValues values = optionValues(1, 1, 1, 1, "kept");
 
@@ -413,7 +413,7 @@ void SettingsTest::lockPathsThatCannotBeLocks_data() {
 
 void SettingsTest::lockPathsThatCannotBeLocks() {
     QFETCH(QString, kind);
-    makeSpecialFile(kind, lockFile());
+    makeAwkwardFile(kind, lockFile());
     const QByteArray before = shapeOf(lockFile());
     const OptionValues values = optionValues(0, 1, 1, 0, "saved");
 

@@ -14,7 +14,7 @@
 // Something at a path that is no regular file, or a file no store or image should be read
 // whole, made the way a test names it: "folder", "fifo", "socket", "huge file" (4 GiB, a
 // hole) or "link to TARGET". Reading any of them must neither block nor read without end.
-inline void makeSpecialFile(const QString& kind, const QString& path) {
+inline void makeAwkwardFile(const QString& kind, const QString& path) {
     QVERIFY(QDir().mkpath(QFileInfo(path).path()));
     const QByteArray bytes = QFile::encodeName(path);
     if (kind == "folder") {
