@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
-#include <system_error>
 #include <thread>
-#include <vector>
 
 namespace catalogue {
 
@@ -45,19 +43,6 @@ std::optional<IndexRanges::Range> IndexRanges::take() {
     if (begin >= end_)
         return std::nullopt;
     return Range{begin, std::min(begin + rangeLength_, end_)};
-}
-
-void runOnThreads(int threads, const std::function<void()>& body) {
-    std::vector<std::jthread> helpers;
-    helpers.reserve(std::size_t(std::max(threads - 1, 0)));
-    try {
-        for (int i = 1; i < threads; ++i)
-            helpers.emplace_back(body);
-    } catch (const std::system_error&) {
-        // Out of threads: the ones started and this one share the work.
-    }
-    body();
-    // Each helper is joined as the vector goes.
 }
 
 int readThreadsFor(std::size_t images, double waitingShare) {

@@ -27,11 +27,6 @@ private:
     std::size_t rangeLength_;
 };
 
-// Runs body on up to `threads` threads, the calling thread among them, and returns when all
-// have returned. Threads the system will not start are done without: body is written to
-// take work until none is left, so the calling thread alone still finishes it.
-void runOnThreads(int threads, const std::function<void()>& body);
-
 // How many threads to read `images` files on, given the waiting share (see waitingShareOf) of
 // the first reads: one per core where reads keep a core busy, many more where they wait on
 // a device or a network; never so many that a thread has little to do.

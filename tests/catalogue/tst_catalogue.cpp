@@ -443,12 +443,18 @@ void CatalogueTest::everyIndexIsHandedOutOnce() {
     QFETCH(int, threads);
     std::vector<std::atomic<int>> taken(static_cast<std::size_t>(count));
     IndexRanges ranges(0, std::size_t(count), threads);
-    runOnThreads(threads, [&] {
+    const auto takeAll = [&] {
         while (const auto range = ranges.take()) {
             for (std::size_t i = range->begin; i < range->end; ++i)
                 taken[i].fetch_add(1, std::memory_order_relaxed);
         }
-    });
+    };
+    {
+        std::vector<std::jthread> helpers;
+        for (int i = 1; i < threads; ++i)
+            helpers.emplace_back(takeAll);
+        takeAll();
+    }
     QVERIFY(std::all_of(taken.begin(), taken.end(), [](const auto& n) { return n == 1; }));
 }
 
