@@ -36,12 +36,15 @@ bool endsWithNoCase(std::string_view name, std::string_view suffix) {
     });
 }
 
-// Hidden names are left out, as a file list box leaves out hidden files.
+} // namespace
+
 bool isImageName(std::string_view name) {
-    return name.front() != '.' &&
+    return !name.empty() && name.front() != '.' &&
            std::any_of(std::begin(kImageSuffixes), std::end(kImageSuffixes),
                        [name](std::string_view suffix) { return endsWithNoCase(name, suffix); });
 }
+
+namespace {
 
 // Types the listing already rules out without opening anything.
 bool mayBeRegular(unsigned char type) {

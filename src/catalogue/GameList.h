@@ -10,11 +10,16 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 namespace catalogue {
 
 // The endings of cartridge image names, matched without regard to letter case.
 inline constexpr const char* kImageSuffixes[] = {".gb", ".cgb", ".gbc"};
+
+// Whether a file name, in bytes, names a cartridge image: one of the endings, in any letter
+// case. Hidden names are left out, as a file list box leaves out hidden files.
+bool isImageName(std::string_view name);
 
 // How far a folder read has come, for a progress display, and the way to call it off.
 // The reading threads write it; any thread may read it.

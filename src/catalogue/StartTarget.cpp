@@ -6,7 +6,6 @@
 #include <QCoreApplication>
 #include <QFile>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <sys/stat.h>
@@ -22,14 +21,6 @@ struct Texts {
 QByteArray folderOf(const QByteArray& path) {
     const qsizetype slash = path.lastIndexOf('/');
     return slash <= 0 ? QByteArrayLiteral("/") : path.left(slash);
-}
-
-// Hidden names count as no image, as the listing leaves them out.
-bool isImageFileName(const QString& name) {
-    return !name.startsWith(QLatin1Char('.')) &&
-           std::any_of(std::begin(kImageSuffixes), std::end(kImageSuffixes), [&name](auto suffix) {
-               return name.endsWith(QLatin1String(suffix), Qt::CaseInsensitive);
-           });
 }
 
 StartTarget failure(const QString& text) {
@@ -54,9 +45,9 @@ StartTarget startTargetOf(const QByteArray& argument) {
         return StartTarget{common::realPath(absolute), {}, {}};
     // An image that is a link is selected by its own name, in the folder it was named in, as
     // the listing shows it there.
-    const QString name = QFile::decodeName(absolute.mid(absolute.lastIndexOf('/') + 1));
-    if (S_ISREG(info.st_mode) && isImageFileName(name))
-        return StartTarget{common::realPath(folderOf(absolute)), name, {}};
+    const QByteArray name = absolute.mid(absolute.lastIndexOf('/') + 1);
+    if (S_ISREG(info.st_mode) && isImageName(std::string_view(name.constData(), name.size())))
+        return StartTarget{common::realPath(folderOf(absolute)), QFile::decodeName(name), {}};
     return failure(
         Texts::tr("Not a folder or a Game Boy image (.gb, .cgb or .gbc): %1").arg(shown));
 }

@@ -68,9 +68,8 @@ MainForm::MainForm(const FolderView& view, HeaderReads reads, QWidget* parent)
       launches_(new BackgroundLaunch(this)), progressTimer_(new QTimer(this)) {
     readClassAs(staticMetaObject, QAccessible::Window);
     setObjectName(QStringLiteral("MainForm"));
-    setWindowTitle(view.folderName.isEmpty()
-                       ? tr("vexwerk's Tebrix")
-                       : tr("vexwerk's Tebrix") + QStringLiteral(" — ") + view.folderName);
+    setWindowTitle(view.folderName.isEmpty() ? tr("vexwerk's Tebrix")
+                                             : tr("vexwerk's Tebrix — %1").arg(view.folderName));
     setWindowIcon(applicationIcon());
     createControls();
     placeControls();
