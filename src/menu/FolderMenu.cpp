@@ -1,13 +1,13 @@
 #include "menu/FolderMenu.h"
 
 #include "common/Application.h"
+#include "common/FileReplace.h"
 #include "common/FileUrl.h"
 #include "menu/EntryText.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 #include <cerrno>
 #include <cstring>
@@ -42,11 +42,9 @@ QString noHomeText() {
 Outcome writeEntry(const QString& path, const QByteArray& text) {
     if (!QDir().mkpath(QFileInfo(path).path()))
         return failure(Texts::tr("Cannot make the folder %1.").arg(QFileInfo(path).path()));
-    // Written beside its name and renamed over it, so a menu never reads half an entry.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
-        return failure(
-            Texts::tr("Cannot write the menu entry %1: %2").arg(path, file.errorString()));
+    // In one step, so a menu never reads half an entry, and a full disk keeps the old one.
+    if (const QString problem = common::replaceFile(path, text); !problem.isEmpty())
+        return failure(Texts::tr("Cannot write the menu entry %1: %2").arg(path, problem));
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                     QFileDevice::ReadGroup | QFileDevice::ReadOther);
     return Outcome{true, {}};

@@ -24,10 +24,9 @@ struct StoreContent {
 // nothing of it blocks.
 StoreContent readStoreFile(const QString& path);
 
-// Puts text in place of the file at path in one step: written in full to a new file in the
-// same folder and synced, then renamed over the old one (QSaveFile, which also keeps the old
-// file's permissions and follows a link to its target). A reader sees the old file or the new
-// one, never a part, and a failure (a full disk among them) leaves the old file as it was. False
+// Puts text in place of the file at path in one step (see common::replaceFile): a reader
+// sees the old file or the new one, never a part, and a failure (a full disk among them)
+// leaves the old file as it was. False
 // for a text over the size limit, which would not be read back, and when it cannot be written.
 bool replaceStoreFile(const QString& path, const QByteArray& text);
 

@@ -4,6 +4,7 @@
 #include "DesktopEntry.h"
 #include "Isolation.h"
 #include "RunTool.h"
+#include "TmpfsMount.h"
 #include "common/Application.h"
 #include "menu/EntryText.h"
 #include "menu/FolderMenu.h"
@@ -42,6 +43,7 @@ private slots:
     void entryStartsTheProgramOnTheFolder();
     void entryLooksLikeTheInstalledOne();
     void rerunUpdatesAndRemoveTakesAway();
+    void aFullDiskKeepsTheEntry();
     void relativeFolderIsTheRealOne();
     void refusesFolder_data();
     void refusesFolder();
@@ -165,6 +167,22 @@ void MenuTest::rerunUpdatesAndRemoveTakesAway() {
     QVERIFY(QDir(QFile::decodeName(first)).removeRecursively());
     QVERIFY(menu::removeFromMenu(first).done);
     QCOMPARE(QDir(data_->filePath("applications")).entryList(QDir::Files), QStringList());
+}
+
+void MenuTest::aFullDiskKeepsTheEntry() {
+    const QString applications = data_->filePath("applications");
+    QVERIFY(QDir().mkpath(applications));
+    const TmpfsMount disk(applications, 0, "64k");
+    if (!disk.isMounted())
+        QSKIP(qPrintable("cannot mount a small tmpfs: " + disk.error()));
+    const QByteArray folder = makeFolder("games");
+    QVERIFY(menu::addToMenu(folder, "/old/tebrix").done);
+    const QString entry = onlyEntry();
+    QVERIFY(!entry.isEmpty());
+    fillFileSystem(applications, 0);
+
+    QVERIFY(!menu::addToMenu(folder, "/new/tebrix").done);
+    QCOMPARE(desktopEntryValue(entry, "TryExec"), "/old/tebrix");
 }
 
 void MenuTest::relativeFolderIsTheRealOne() {

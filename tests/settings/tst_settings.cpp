@@ -111,21 +111,6 @@ QByteArray shapeOf(const QString& path) {
            ' ' + QByteArray::number(qint64(info.st_size));
 }
 
-// Fills the file system that holds folder until it takes no more bytes, then frees as many
-// of its pages as asked for.
-void fillFileSystem(const QString& folder, int freePages) {
-    QFile filler(folder + "/filler");
-    QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-    const QByteArray block(4096, 'f');
-    while (filler.write(block) == block.size()) {
-    }
-    QFile last(folder + "/filler-last");
-    QVERIFY(last.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-    while (last.write("f", 1) == 1) {
-    }
-    QVERIFY(filler.resize(filler.size() - freePages * block.size()));
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(OptionValues)

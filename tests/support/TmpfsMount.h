@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QString>
+#include <QTest>
 
 #include <cerrno>
 #include <cstring>
@@ -33,3 +34,18 @@ private:
     QByteArray folder_;
     QString error_;
 };
+
+// Fills the file system that holds folder until it takes no more bytes, then frees as many
+// of its pages as asked for.
+inline void fillFileSystem(const QString& folder, int freePages) {
+    QFile filler(folder + "/filler");
+    QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    const QByteArray block(4096, 'f');
+    while (filler.write(block) == block.size()) {
+    }
+    QFile last(folder + "/filler-last");
+    QVERIFY(last.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    while (last.write("f", 1) == 1) {
+    }
+    QVERIFY(filler.resize(filler.size() - freePages * block.size()));
+}
