@@ -115,7 +115,9 @@ Ohne ORDNER oder ABBILD listet es den Ordner auf, in dem das Programm selbst lie
         <source>Error in ShortName<byte value="xd"/>
 <byte value="xd"/>
 Don&apos;t rename romsets during Wlx operations !</source>
-        <translation>Fehler in ShortName</translation>
+        <translation>Fehler in ShortName<byte value="xd"/>
+<byte value="xd"/>
+Benennen Sie während Wlx-Vorgängen keine ROM-Sets um!</translation>
     </message>
     <message>
         <source>No game is selected.

@@ -115,7 +115,9 @@ Sin CARPETA ni IMAGEN, muestra la carpeta en la que está el propio programa.</t
         <source>Error in ShortName<byte value="xd"/>
 <byte value="xd"/>
 Don&apos;t rename romsets during Wlx operations !</source>
-        <translation>Error en ShortName</translation>
+        <translation>Error en ShortName<byte value="xd"/>
+<byte value="xd"/>
+¡No cambie el nombre de los juegos de ROM durante las operaciones Wlx!</translation>
     </message>
     <message>
         <source>No game is selected.

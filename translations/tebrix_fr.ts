@@ -115,7 +115,9 @@ Sans DOSSIER ni IMAGE, il liste le dossier où se trouve le programme lui-même.
         <source>Error in ShortName<byte value="xd"/>
 <byte value="xd"/>
 Don&apos;t rename romsets during Wlx operations !</source>
-        <translation>Erreur dans ShortName</translation>
+        <translation>Erreur dans ShortName<byte value="xd"/>
+<byte value="xd"/>
+Ne renommez pas de jeux de ROM pendant les opérations Wlx&#x202f;!</translation>
     </message>
     <message>
         <source>No game is selected.
