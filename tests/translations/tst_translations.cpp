@@ -258,6 +258,7 @@ void TestTranslations::theWindowsSpeakTheDesktopsLanguage_data() {
     // stand before LANG.
     row("LANG=en_US.UTF-8 LANGUAGE=es:de", "MainForm/Command2.text", "Jugar");
     row("LANG=en_US.UTF-8 LANGUAGE=it:fr", "MainForm/Command2.text", "Jouer");
+    row("LANG=en_US.UTF-8 LANGUAGE=it:fr", "qt.lookIn", "Look in:"); // Qt's French, not Italian
     row("LANG=en_US.UTF-8 LC_MESSAGES=de_DE.UTF-8", "MainForm/Command2.text", "Spielen");
     row("LANG=de_DE.UTF-8 LC_ALL=fr_FR.UTF-8", "MainForm/Command2.text", "Jouer");
     // A language the program lacks stays English throughout, Qt's texts too.
