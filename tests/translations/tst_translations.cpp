@@ -194,68 +194,55 @@ void TestTranslations::theWindowsSpeakTheDesktopsLanguage_data() {
     const auto row = [](const char* language, const char* key, const QString& expected) {
         QTest::addRow("%s %s", language, key) << language << key << expected;
     };
-    // The design's own texts, exactly, where the desktop speaks English or no language.
-    for (const char* language : {"LANG=C.UTF-8", "LANG=en_US.UTF-8", "LANG=en_GB.UTF-8"}) {
-        row(language, "MainForm.windowTitle", "vexwerk's Tebrix");
-        row(language, "MainForm/Frame1.title", "Games");
-        row(language, "MainForm/Frame2.title", "Options");
-        row(language, "MainForm/NoCRCCheck.text", "Disable crc");
-        row(language, "MainForm/EnableCGBCheck.text", "Enable Color GameBoy");
-        row(language, "MainForm/AutoCGBCheck.text", "Use CGB only where applicable");
-        row(language, "MainForm/AltCmdCheck.text", "Use other:");
-        row(language, "MainForm/Command1.text", "?");
-        row(language, "MainForm/Command2.text", "Play");
-        row(language, "MainForm/List1.row0", "No GB roms :)");
-        row(language, "FrmAboutvex.windowTitle", "About...");
-        row(language, "FrmAboutvex/Command3.text", "vexwerk homepage");
-        row(language, "FrmAboutvex/Command4.text", "Send e-mail");
-        row(language, "FrmAboutvex/Command2.text", "Doc");
-        row(language, "FrmAboutvex/Command1.text", "Ok");
-        row(language, "message.shortName",
-            "Error in ShortName\\r\\n\\r\\nDon't rename romsets during Wlx operations !");
-        row(language, "message.couldNotStart", "Could not start \"ZAMP\".");
-        row(language, "qt.lookIn", "Look in:");
-    }
-    const char* german = "LANG=de_DE.UTF-8";
-    row(german, "MainForm.windowTitle", "vexwerks Tebrix");
-    row(german, "MainForm/Frame1.title", "Spiele");
-    row(german, "MainForm/AltCmdCheck.text", "Anderer:");
-    row(german, "MainForm/Command2.text", "Spielen");
-    row(german, "MainForm/List1.row0", "Keine GB-ROMs :)");
-    row(german, "FrmAboutvex.windowTitle", "Über...");
-    row(german, "FrmAboutvex/Command1.text", "OK");
-    row(german, "message.shortName",
-        "Fehler in ShortName\\r\\n\\r\\nBenennen Sie während Wlx-Vorgängen keine ROM-Sets um!");
-    row(german, "message.couldNotStart", "„ZAMP“ konnte nicht gestartet werden.");
-    row(german, "qt.lookIn", "Suchen in (Testdatei):");
+    // A text in English (the design's own, exactly, under an English desktop or none),
+    // German, French and Spanish.
+    const auto text = [&row](const char* key, const QString& english, const QString& german,
+                             const QString& french, const QString& spanish) {
+        for (const char* language : {"LANG=C.UTF-8", "LANG=en_US.UTF-8", "LANG=en_GB.UTF-8"})
+            row(language, key, english);
+        row("LANG=de_DE.UTF-8", key, german);
+        row("LANG=fr_FR.UTF-8", key, french);
+        row("LANG=es_ES.UTF-8", key, spanish);
+    };
+    text("MainForm.windowTitle", "vexwerk's Tebrix", "vexwerks Tebrix", "Tebrix de vexwerk",
+         "Tebrix de vexwerk");
+    text("MainForm/Frame1.title", "Games", "Spiele", "Jeux", "Juegos");
+    text("MainForm/Frame2.title", "Options", "Optionen", "Options", "Opciones");
+    text("MainForm/NoCRCCheck.text", "Disable crc", "CRC abschalten", "Désactiver le CRC",
+         "Desactivar CRC");
+    text("MainForm/EnableCGBCheck.text", "Enable Color GameBoy", "Color-GameBoy-Modus",
+         "Mode Color GameBoy", "Activar Color GameBoy");
+    text("MainForm/AutoCGBCheck.text", "Use CGB only where applicable", "CGB nur bei CGB-Spielen",
+         "CGB seulement si possible", "Usar CGB solo donde se pueda");
+    text("MainForm/AltCmdCheck.text", "Use other:", "Anderer:", "Autre\u00a0:", "Otro:");
+    text("MainForm/Command1.text", "?", "?", "?", "?");
+    text("MainForm/Command2.text", "Play", "Spielen", "Jouer", "Jugar");
+    text("MainForm/List1.row0", "No GB roms :)", "Keine GB-ROMs :)", "Aucune ROM GB :)",
+         "Sin ROMs de GB :)");
+    text("FrmAboutvex.windowTitle", "About...", "Über...", "À propos...", "Acerca de...");
+    text("FrmAboutvex/Command3.text", "vexwerk homepage", "vexwerk-Homepage", "Site de vexwerk",
+         "Web de vexwerk");
+    text("FrmAboutvex/Command4.text", "Send e-mail", "E-Mail senden", "Envoyer un courriel",
+         "Enviar correo");
+    text("FrmAboutvex/Command2.text", "Doc", "Doku", "Doc", "Guía");
+    text("FrmAboutvex/Command1.text", "Ok", "OK", "OK", "Aceptar");
+    text("message.shortName",
+         "Error in ShortName\\r\\n\\r\\nDon't rename romsets during Wlx operations !",
+         "Fehler in ShortName\\r\\n\\r\\nBenennen Sie während Wlx-Vorgängen keine ROM-Sets um!",
+         "Erreur dans ShortName\\r\\n\\r\\nNe renommez pas de jeux de ROM pendant les opérations "
+         "Wlx\u202f!",
+         "Error en ShortName\\r\\n\\r\\n¡No cambie el nombre de los juegos de ROM durante las "
+         "operaciones Wlx!");
+    text("message.couldNotStart", "Could not start \"ZAMP\".",
+         "„ZAMP“ konnte nicht gestartet werden.", "Impossible de lancer «\u202fZAMP\u202f».",
+         "No se pudo iniciar «ZAMP».");
+    // Qt's own texts follow the program's language: German has a stand-in of Qt's.
+    text("qt.lookIn", "Look in:", "Suchen in (Testdatei):", "Look in:", "Look in:");
+    // A region of a language the program has; the first language of LANGUAGE that has a
+    // translation; LC_ALL, then LC_MESSAGES, before LANG.
     row("LANG=de_AT.UTF-8", "MainForm/Command2.text", "Spielen");
-    const char* french = "LANG=fr_FR.UTF-8";
-    row(french, "MainForm.windowTitle", "Tebrix de vexwerk");
-    row(french, "MainForm/Frame1.title", "Jeux");
-    row(french, "MainForm/AltCmdCheck.text", "Autre\u00a0:");
-    row(french, "MainForm/Command2.text", "Jouer");
-    row(french, "MainForm/List1.row0", "Aucune ROM GB :)");
-    row(french, "FrmAboutvex.windowTitle", "À propos...");
-    row(french, "message.shortName",
-        "Erreur dans ShortName\\r\\n\\r\\nNe renommez pas de jeux de ROM pendant les "
-        "opérations Wlx\u202f!");
-    row(french, "message.couldNotStart", "Impossible de lancer «\u202fZAMP\u202f».");
     row("LANG=fr_CA.UTF-8", "MainForm/Command2.text", "Jouer");
-    const char* spanish = "LANG=es_ES.UTF-8";
-    row(spanish, "MainForm.windowTitle", "Tebrix de vexwerk");
-    row(spanish, "MainForm/Frame1.title", "Juegos");
-    row(spanish, "MainForm/AltCmdCheck.text", "Otro:");
-    row(spanish, "MainForm/Command2.text", "Jugar");
-    row(spanish, "MainForm/List1.row0", "Sin ROMs de GB :)");
-    row(spanish, "FrmAboutvex.windowTitle", "Acerca de...");
-    row(spanish, "FrmAboutvex/Command1.text", "Aceptar");
-    row(spanish, "message.shortName",
-        "Error en ShortName\\r\\n\\r\\n¡No cambie el nombre de los juegos de ROM durante las "
-        "operaciones Wlx!");
-    row(spanish, "message.couldNotStart", "No se pudo iniciar «ZAMP».");
     row("LANG=es_MX.UTF-8", "MainForm/Command2.text", "Jugar");
-    // The first language of LANGUAGE that has a translation wins; LC_ALL, then LC_MESSAGES,
-    // stand before LANG.
     row("LANG=en_US.UTF-8 LANGUAGE=es:de", "MainForm/Command2.text", "Jugar");
     row("LANG=en_US.UTF-8 LANGUAGE=it:fr", "MainForm/Command2.text", "Jouer");
     row("LANG=en_US.UTF-8 LANGUAGE=it:fr", "qt.lookIn", "Look in:"); // Qt's French, not Italian
