@@ -6,12 +6,15 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListView>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
@@ -88,6 +91,41 @@ int sayWindowTexts(int argc, char** argv) {
     return 0;
 }
 
+// Xvfb on a display of its own choosing, for as long as the object lives.
+class PrivateXServer {
+public:
+    PrivateXServer() {
+        server_.start(QStringLiteral("Xvfb"),
+                      {"-displayfd", "1", "-screen", "0", "800x600x24", "-nolisten", "tcp"});
+        if (server_.waitForReadyRead(20000))
+            display_ = ':' + QString::fromLatin1(server_.readLine().trimmed());
+    }
+    ~PrivateXServer() {
+        server_.kill();
+        server_.waitForFinished();
+    }
+    PrivateXServer(const PrivateXServer&) = delete;
+    PrivateXServer& operator=(const PrivateXServer&) = delete;
+
+    // Empty where the server did not start.
+    QString display() const { return display_ == u":" ? QString() : display_; }
+
+private:
+    QProcess server_;
+    QString display_;
+};
+
+// The names of the windows on DISPLAY whose names hold "Tebrix", as a window manager reads them.
+QStringList tebrixWindowNames(const QString& display) {
+    QProcess xdotool;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), display);
+    xdotool.setProcessEnvironment(environment);
+    xdotool.start(QStringLiteral("xdotool"), {"search", "--name", "Tebrix", "getwindowname", "%@"});
+    xdotool.waitForFinished(10000);
+    return QString::fromUtf8(xdotool.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+}
+
 // What a translation must keep of its source, whatever the language.
 struct Kept {
     QStringList markers; // %1, %L2, %n, sorted
@@ -157,6 +195,8 @@ class TestTranslations : public QObject {
 private slots:
     void theWindowsSpeakTheDesktopsLanguage_data();
     void theWindowsSpeakTheDesktopsLanguage();
+    void theProgramsWindowSpeaksTheDesktopsLanguage_data();
+    void theProgramsWindowSpeaksTheDesktopsLanguage();
     void theCommandLineSpeaksTheDesktopsLanguage_data();
     void theCommandLineSpeaksTheDesktopsLanguage();
     void eachTranslationKeepsItsLanguagesConventions_data();
@@ -260,6 +300,52 @@ void TestTranslations::theWindowsSpeakTheDesktopsLanguage() {
     const QHash<QString, QString>& texts = windowTextsUnder(language);
     QVERIFY2(!texts.isEmpty(), "the windows told no texts");
     QCOMPARE(texts.value(key), expected);
+}
+
+void TestTranslations::theProgramsWindowSpeaksTheDesktopsLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("C") << "LANG=C.UTF-8"
+                       << "vexwerk's Tebrix — games";
+    QTest::newRow("de") << "LANG=de_DE.UTF-8"
+                        << "vexwerks Tebrix – games";
+    QTest::newRow("fr") << "LANG=fr_FR.UTF-8"
+                        << "Tebrix de vexwerk — games";
+    QTest::newRow("es") << "LANG=es_ES.UTF-8"
+                        << "Tebrix de vexwerk — games";
+}
+
+// The built launcher's own window on a private X server: the window's texts are put in the
+// desktop's language once the window's application object exists.
+void TestTranslations::theProgramsWindowSpeaksTheDesktopsLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QString, caption);
+    if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty() ||
+        QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        QSKIP("The program's own window is read on a private X server: Xvfb and xdotool");
+    const PrivateXServer server;
+    if (server.display().isEmpty())
+        QSKIP("Xvfb did not start");
+    const QTemporaryDir home;
+    QVERIFY(QDir(home.path()).mkdir(QStringLiteral("games")));
+    QProcessEnvironment environment = desktopLanguage(language);
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    environment.insert(QStringLiteral("DISPLAY"), server.display());
+    environment.insert(QStringLiteral("HOME"), home.path());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    QProcess tebrix;
+    tebrix.setProcessEnvironment(environment);
+    tebrix.start(TEBRIX_EXECUTABLE, {home.filePath(QStringLiteral("games"))});
+    // Polled against the clock: each look starts xdotool, which takes long on a busy machine.
+    const QDeadlineTimer deadline(20000);
+    QStringList names;
+    while (!(names = tebrixWindowNames(server.display())).contains(caption) &&
+           !deadline.hasExpired())
+        QTest::qWait(100);
+    QVERIFY2(names.contains(caption), qPrintable(names.join(u", ")));
+    tebrix.kill();
+    tebrix.waitForFinished();
 }
 
 void TestTranslations::theCommandLineSpeaksTheDesktopsLanguage_data() {
