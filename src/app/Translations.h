@@ -10,5 +10,6 @@
 // in its own English, rather than a window of two languages.
 void translateApplication();
 
-// The same with Qt's translations taken from QT_FOLDER rather than Qt's own folder.
+// The same with Qt's translations taken from QT_FOLDER rather than Qt's own folder: the tests
+// give stand-ins there, so they do not depend on the translations the machine has installed.
 void translateApplication(const QString& qtFolder);
