@@ -6,7 +6,7 @@
     <message>
         <source>Lists the Game Boy cartridge images (.gb, .cgb, .gbc) of a folder by their titles and plays them in ZAMP.
 Without FOLDER or IMAGE it lists the folder the program itself is in.</source>
-        <translation>Listet die Game-Boy-Modulabbilder (.gb, .cgb, .gbc) eines Ordners nach ihren Titeln auf und spielt sie in ZAMP.
+        <translation>Listet die Game-Boy-Modulabbilder (.gb, .cgb, .gbc) eines Ordners nach ihren Titeln auf und startet sie in ZAMP.
 Ohne ORDNER oder ABBILD listet es den Ordner auf, in dem das Programm selbst liegt.</translation>
     </message>
     <message>
@@ -106,7 +106,7 @@ Ohne ORDNER oder ABBILD listet es den Ordner auf, in dem das Programm selbst lie
     </message>
     <message>
         <source>The menu entry for %1 is gone.</source>
-        <translation>Der Menüeintrag für %1 ist entfernt.</translation>
+        <translation>Der Menüeintrag für %1 wurde entfernt.</translation>
     </message>
 </context>
 <context>
@@ -151,13 +151,13 @@ Legen Sie Abbilder hinein und klicken Sie dann mit der rechten Maustaste in die 
         <source>Tebrix cannot find its own folder, so it lists and starts no games.
 
 It finds the folder through /proc, which must be mounted. Where the folder&apos;s path is very long, start Tebrix by its own file, not through a link to it.</source>
-        <translation>Tebrix findet seinen eigenen Ordner nicht und listet daher keine Spiele auf und startet keine.
+        <translation>Tebrix findet seinen eigenen Ordner nicht und kann daher keine Spiele auflisten oder starten.
 
 Es findet den Ordner über /proc, das eingehängt sein muss. Ist der Pfad des Ordners sehr lang, starten Sie Tebrix über seine eigene Datei, nicht über eine Verknüpfung darauf.</translation>
     </message>
     <message>
         <source>Tebrix cannot open the folder %1, so it lists and starts no games.</source>
-        <translation>Tebrix kann den Ordner %1 nicht öffnen und listet daher keine Spiele auf und startet keine.</translation>
+        <translation>Tebrix kann den Ordner %1 nicht öffnen und daher keine Spiele auflisten oder starten.</translation>
     </message>
     <message>
         <source>Nothing was started: the command after &quot;Use other:&quot; is empty.
