@@ -1,5 +1,7 @@
-// Draws the main window on a folder of images into a PNG, for the README:
+// Draws the main window on a folder of images into a PNG, for the README, in the desktop's
+// language as the program shows it:
 //   tebrix_screenshot FOLDER OUTPUT.png
+#include "app/Translations.h"
 #include "ui/AppIcon.h"
 #include "ui/MainForm.h"
 
@@ -14,6 +16,7 @@ int main(int argc, char** argv) {
         qWarning("usage: tebrix_screenshot FOLDER OUTPUT.png");
         return 2;
     }
+    translateApplication();
     QApplication::setWindowIcon(applicationIcon());
     MainForm form(QString::fromLocal8Bit(argv[1]));
     form.show();

@@ -15,6 +15,8 @@ run_packages=(
     libqt6svg6       # the SVG icon plugin, loaded at run time
     fonts-urw-base35 # Nimbus Sans and Nimbus Mono PS stand in for Tahoma and Courier
     fonts-wine       # a face with Tahoma's metrics, loaded by the launcher itself
+    qt6-l10n-tools qt6-tools-dev # lrelease builds the translations in, lupdate gathers texts
+    qt6-translations-l10n        # Qt's own texts (the folder chooser's) in the user's language
 )
 test_packages=(
     clang libclang-rt-14-dev # the fuzzer and the sanitizer runtimes

@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "app/WindowlessApplication.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
@@ -27,8 +29,7 @@ CommandLine usage(const QCommandLineParser& parser, const QString& problem) {
 CommandLine parseCommandLine(int argc, char** argv) {
     // QCommandLineParser's help names the program from the application's arguments; an
     // application of Qt Core alone has them without needing a display.
-    int count = argc;
-    const QCoreApplication arguments(count, argv);
+    const WindowlessApplication application(argc, argv);
     QCommandLineParser parser;
     parser.setApplicationDescription(
         Texts::tr("Lists the Game Boy cartridge images (.gb, .cgb, .gbc) of a folder by their "
@@ -47,7 +48,7 @@ CommandLine parseCommandLine(int argc, char** argv) {
         Texts::tr("The folder of images to list, or an image to select in its folder."),
         Texts::tr("[FOLDER | IMAGE]"));
 
-    if (!parser.parse(arguments.arguments()))
+    if (!parser.parse(QCoreApplication::arguments()))
         return usage(parser, parser.errorText());
     if (parser.isSet(help))
         return {CommandLine::Action::Help, {}, parser.helpText()};

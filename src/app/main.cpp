@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 #include "app/DesktopSession.h"
+#include "app/Translations.h"
+#include "app/WindowlessApplication.h"
 #include "catalogue/StartTarget.h"
 #include "common/Application.h"
 #include "common/FileUrl.h"
@@ -25,7 +27,8 @@ void print(std::FILE* stream, const QString& text) {
     std::fflush(stream);
 }
 
-int changeMenu(const CommandLine& command) {
+int changeMenu(int argc, char** argv, const CommandLine& command) {
+    const WindowlessApplication texts(argc, argv);
     const menu::Outcome outcome = command.action == CommandLine::Action::AddToMenu
                                       ? menu::addToMenu(command.path, common::executablePath())
                                       : menu::removeFromMenu(command.path);
@@ -45,6 +48,7 @@ void nameApplication() {
 
 std::unique_ptr<QApplication> startApplication(int& argc, char** argv, int failureStatus) {
     auto app = startOnDesktop(argc, argv, failureStatus);
+    translateApplication();
     nameApplication();
     QApplication::setWindowIcon(ui::applicationIcon());
     return app;
@@ -83,15 +87,33 @@ QString desktopFileNameFor(const QByteArray& folder) {
     return QLatin1String(menu::kInstalledEntryName);
 }
 
-int showFolder(int& argc, char** argv, const QByteArray& path) {
-    const catalogue::StartTarget target = catalogue::startTargetOf(path);
-    if (!target.error.isEmpty())
-        return refuse(argc, argv, target.error);
+// The path the command line names, looked at before any window exists.
+struct CheckedFolder {
+    catalogue::StartTarget target;
+    QUrl guide;
+    QString folder;  // usable under any name, see usableFolder
+    QString refusal; // why there is no window for it, if there is none
+};
+
+CheckedFolder checkFolder(int argc, char** argv, const QByteArray& path) {
+    const WindowlessApplication texts(argc, argv); // a refusal is said in the player's language
+    CheckedFolder checked{catalogue::startTargetOf(path), {}, {}, {}};
+    if (!checked.target.error.isEmpty()) {
+        checked.refusal = checked.target.error;
+        return checked;
+    }
     // Before the folder of images may become the working folder (see usableFolder).
-    const QUrl guide = common::localFileUrl(QFile::decodeName(common::programGuide()));
-    const QString folder = common::usableFolder(target.folder);
-    if (folder.isEmpty())
-        return refuse(argc, argv, launch::folderNotUsableText(QFile::decodeName(target.folder)));
+    checked.guide = common::localFileUrl(QFile::decodeName(common::programGuide()));
+    checked.folder = common::usableFolder(checked.target.folder);
+    if (checked.folder.isEmpty())
+        checked.refusal = launch::folderNotUsableText(QFile::decodeName(checked.target.folder));
+    return checked;
+}
+
+int showFolder(int& argc, char** argv, const QByteArray& path) {
+    const auto [target, guide, folder, refusal] = checkFolder(argc, argv, path);
+    if (!refusal.isEmpty())
+        return refuse(argc, argv, refusal);
     const auto app = startApplication(argc, argv, 1);
     QApplication::setDesktopFileName(desktopFileNameFor(target.folder));
     const QString name = QFile::decodeName(target.folder.mid(target.folder.lastIndexOf('/') + 1));
@@ -116,7 +138,7 @@ int main(int argc, char** argv) {
         return kUsageStatus;
     case CommandLine::Action::AddToMenu:
     case CommandLine::Action::RemoveFromMenu:
-        return changeMenu(command);
+        return changeMenu(argc, argv, command);
     case CommandLine::Action::Window:
         break;
     }
