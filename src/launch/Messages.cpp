@@ -18,7 +18,7 @@ QString signalName(int signal) {
     const char* name = sigabbrev_np(signal);
     if (name == nullptr)
         return QString::number(signal);
-    return QStringLiteral("SIG%1 (%2)").arg(QLatin1String(name)).arg(signal);
+    return QStringLiteral("SIG%1 (%2)").arg(QLatin1String(name), QString::number(signal));
 }
 
 } // namespace
@@ -110,11 +110,10 @@ QString couldNotStartText(const QString& program) {
 
 QString earlyFailureText(const QString& program, bool signalled, int status,
                          const QString& errorOutput) {
-    const QString how =
-        signalled
-            ? Texts::tr("\"%1\" ended at once: it was ended by signal %2.")
-                  .arg(program, signalName(status))
-            : Texts::tr("\"%1\" ended at once, with exit status %2.").arg(program).arg(status);
+    const QString how = signalled ? Texts::tr("\"%1\" ended at once: it was ended by signal %2.")
+                                        .arg(program, signalName(status))
+                                  : Texts::tr("\"%1\" ended at once, with exit status %2.")
+                                        .arg(program, QString::number(status));
     const QString output =
         errorOutput.isEmpty()
             ? Texts::tr("It wrote nothing to its error output.")
