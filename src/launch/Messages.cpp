@@ -108,6 +108,13 @@ QString couldNotStartText(const QString& program) {
     return Texts::tr("Could not start \"%1\".").arg(program);
 }
 
+QString folderNotAnsweringText(const QString& folder) {
+    return Texts::tr("The folder\n%1\nis not answering: Play waits for it, and starts nothing "
+                     "more until then.\n\n"
+                     "A card, a stick or a network share may be slow or gone.")
+        .arg(folder);
+}
+
 QString earlyFailureText(const QString& program, bool signalled, int status,
                          const QString& errorOutput) {
     const QString how = signalled ? Texts::tr("\"%1\" ended at once: it was ended by signal %2.")

@@ -1,10 +1,12 @@
 #include "CartridgeImages.h"
 #include "Isolation.h"
 #include "ModalWatcher.h"
+#include "ReadLatch.h"
 #include "StandInEmulator.h"
 #include "UiTests.h"
 #include "catalogue/GameEntry.h"
 #include "launch/Launch.h"
+#include "launch/Messages.h"
 #include "settings/OptionSettings.h"
 #include "ui/BackgroundLaunch.h"
 #include "ui/MainForm.h"
@@ -20,6 +22,7 @@
 #include <QLockFile>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
@@ -136,6 +139,7 @@ private slots:
     void longCommandLineStaysOnScreen();
     void longStoredCommandIsKeptWhole();
     void earlyFailureIsShown();
+    void oneLaunchWaitsOnAFolderThatDoesNotAnswer();
     void playsPressActionActsAsALeftPress();
     void listKeepsItsSelection_data();
     void listKeepsItsSelection();
@@ -1030,6 +1034,42 @@ void TestMainForm::longStoredCommandIsKeptWhole() {
         pressPlay(Qt::RightButton);
     }
     QCOMPARE(LoadOptions(*openOptionStore()).AltCmdText, command);
+}
+
+// A launch that waits on a folder which does not answer (a hung file holds every lookup in
+// it): presses meanwhile start no further launch, and past a few seconds the window says that
+// the folder is not answering. Once it answers, the launch ends and Play works again.
+void TestMainForm::oneLaunchWaitsOnAFolderThatDoesNotAnswer() {
+    QWidget window;
+    auto folder = std::make_shared<ReadLatch>();
+    auto launches = std::make_shared<std::atomic<int>>(0);
+    BackgroundLaunch launch(
+        &window,
+        [folder, launches](Qt::MouseButton, const LaunchRequest& request, const ShowMessage&) {
+            ++*launches;
+            folder->pass(request.programFolder);
+            return std::optional<SpawnedProgram>();
+        });
+    QSignalSpy finished(&launch, &BackgroundLaunch::finished);
+    const ModalWatcher watcher;
+    const LaunchRequest request{{}, "GAME, game.gb", folder_->path()};
+    const QString notAnswering = folderNotAnsweringText(folder_->path());
+    const auto answer = qScopeGuard([folder] { folder->release(); });
+
+    launch.start(Qt::LeftButton, request);
+    QVERIFY(folder->waitForWaiting(1));
+    launch.start(Qt::LeftButton, request); // a quick second press: nothing more, nothing said
+    QTRY_COMPARE_WITH_TIMEOUT(watcher.texts(), QStringList{notAnswering}, 20000);
+    launch.start(Qt::LeftButton, request); // pressed again while it waits: said again
+    QCOMPARE(watcher.texts(), QStringList({notAnswering, notAnswering}));
+    QCOMPARE(launches->load(), 1);
+
+    folder->release();
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 10000);
+    launch.start(Qt::LeftButton, request);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 2, 10000);
+    QCOMPARE(launches->load(), 2);
+    QCOMPARE(watcher.texts().size(), 2);
 }
 
 void TestMainForm::earlyFailureIsShown() {
