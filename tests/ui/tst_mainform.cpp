@@ -35,6 +35,7 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 
 using namespace catalogue;
@@ -301,11 +302,14 @@ void TestMainForm::folderViewSelectsTheNamedImage_data() {
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<int>("row");
     QTest::addColumn<Status>("expected");
+    QTest::addColumn<bool>("toldWhy");
+    const QString notText = QFile::decodeName("bad\xff name.gb");
     // clang-format off
-    QTest::newRow("the last in the list") << "zulu game.gbc" << 2 << Status{"zulu game.gbc", false, true};
-    QTest::newRow("one in the middle") << "puzzle.gb" << 1 << Status{"puzzle.gb", true, true};
-    QTest::newRow("none named") << "" << 0 << Status{"alpha.gb", false, false};
-    QTest::newRow("one not listed") << "gone.gb" << 0 << Status{"alpha.gb", false, false};
+    QTest::newRow("the last in the list") << "zulu game.gbc" << 2 << Status{"zulu game.gbc", false, true} << false;
+    QTest::newRow("one in the middle") << "puzzle.gb" << 1 << Status{"puzzle.gb", true, true} << false;
+    QTest::newRow("none named") << "" << 0 << Status{"alpha.gb", false, false} << false;
+    QTest::newRow("one not listed") << "gone.gb" << -1 << Status{"", false, false} << true;
+    QTest::newRow("a name that is not valid text") << notText << -1 << Status{"", false, false} << true;
     // clang-format on
 }
 
@@ -313,13 +317,27 @@ void TestMainForm::folderViewSelectsTheNamedImage() {
     QFETCH(QString, fileName);
     QFETCH(int, row);
     QFETCH(Status, expected);
+    QFETCH(bool, toldWhy);
     addGames();
+    // The listing leaves out a name that is not valid UTF-8.
+    const QByteArray notText = QFile::encodeName(folder_->path()) + "/bad\xff name.gb";
+    std::FILE* image = std::fopen(notText.constData(), "wb");
+    QVERIFY(image != nullptr);
+    const QByteArray bytes = ImageBytes().title("BAD").bytes();
+    QCOMPARE(std::fwrite(bytes.constData(), 1, bytes.size(), image), size_t(bytes.size()));
+    QCOMPARE(std::fclose(image), 0);
+    const ModalWatcher watcher;
     form_ = std::make_unique<MainForm>(MainForm::FolderView{folder_->path(), {}, fileName, "x"});
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
     settle();
     QCOMPARE(selectedRow(), row);
     QCOMPARE(status(), expected);
+    QTRY_COMPARE(watcher.seen.size(), toldWhy ? 1 : 0);
+    if (toldWhy)
+        QVERIFY2(
+            watcher.texts().first().startsWith("The image " + fileName + " is not in the list"),
+            qPrintable(watcher.texts().first()));
     // Only the first filling selects it: a rescan leaves no selection, as always.
     QTest::keyClick(list(), Qt::Key_F5);
     settle();
