@@ -642,12 +642,12 @@ void LaunchTest::errorOutputTakesAFixedRoom_data() {
 void LaunchTest::errorOutputTakesAFixedRoom() {
     QFETCH(bool, launcherLetsGo);
     constexpr int kBound = 64 * 1024;
-    emulator_->install(
-        "ZAMP", "while [ ! -e \"$TEBRIX_TEST_RECORD.go\" ]; do sleep 0.05; done\n"
-                "yes 'a line of noise' | head -c 8388608 >&2\n"
-                "echo $? $(stat -L -c %s /proc/$$/fd/2) > \"$TEBRIX_TEST_RECORD.part\"\n"
-                "mv \"$TEBRIX_TEST_RECORD.part\" \"$TEBRIX_TEST_RECORD.written\"\n"
-                "echo 'the last line' >&2; exit 5\n");
+    emulator_->install("ZAMP",
+                       "while [ ! -e \"$TEBRIX_TEST_RECORD.go\" ]; do sleep 0.05; done\n"
+                       "yes 'a line of noise' | head -c 8388608 >&2\n"
+                       "echo $? $(stat -L -c %s /proc/$$/fd/2) > \"$TEBRIX_TEST_RECORD.part\"\n"
+                       "mv \"$TEBRIX_TEST_RECORD.part\" \"$TEBRIX_TEST_RECORD.written\"\n"
+                       "echo 'the last line' >&2; exit 5\n");
     StartedProgram* started = launch(Qt::LeftButton, optionsWith(0, 0), addImage("game.gb"));
     QVERIFY(started);
     QSignalSpy ended(started, &StartedProgram::ended);
