@@ -49,7 +49,6 @@ void BackgroundLaunch::start(Qt::MouseButton button, const launch::LaunchRequest
     }
     running_ = true;
     folderShown_ = QFile::decodeName(common::absolutePath(request.programFolder));
-    answerWait_->start();
     // `this` is only reached on the window's thread, in work that runs only while this
     // object, a child of the window, exists.
     const bool detached = catalogue::startDetached([this, work = work_, send = post_.sender(),
@@ -57,9 +56,12 @@ void BackgroundLaunch::start(Qt::MouseButton button, const launch::LaunchRequest
         const std::optional<launch::SpawnedProgram> spawned = work(button, request, showMessage);
         send([this, spawned] { finish(spawned); });
     });
-    if (!detached) // out of threads: the launch waits here rather than not at all
-        finish(
-            work_(button, request, [this](const QString& text) { showMessageBox(window_, text); }));
+    if (detached) {
+        answerWait_->start();
+        return;
+    }
+    // Out of threads: the launch waits here rather than not at all, and the window with it.
+    finish(work_(button, request, [this](const QString& text) { showMessageBox(window_, text); }));
 }
 
 // Shows each message on the window's thread and returns once it is dismissed. Should the
