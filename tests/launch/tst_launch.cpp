@@ -665,7 +665,7 @@ void LaunchTest::errorOutputTakesAFixedRoom() {
     QVERIFY2(statusAndHeld[1].toLongLong() <= kBound, statusAndHeld[1].constData());
     if (launcherLetsGo)
         return;
-    QVERIFY(ended.wait(20000));
+    QTRY_COMPARE_WITH_TIMEOUT(ended.size(), 1, 20000); // it may have come while the test waited
     const auto end = ended.first().first().value<ProgramEnd>();
     QVERIFY(!end.signalled);
     QCOMPARE(end.status, 5);
