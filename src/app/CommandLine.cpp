@@ -35,7 +35,10 @@ CommandLine parseCommandLine(int argc, char** argv) {
         Texts::tr("Lists the Game Boy cartridge images (.gb, .cgb, .gbc) of a folder by their "
                   "titles and plays them in ZAMP.\nWithout FOLDER or IMAGE it lists the folder "
                   "the program itself is in."));
-    const QCommandLineOption help = parser.addHelpOption();
+    // Not addHelpOption(): it also lists --help-all, whose Qt options this parser would refuse.
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  Texts::tr("Displays help on commandline options."));
+    parser.addOption(help);
     const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption add(
         QStringLiteral("add-to-menu"),
@@ -63,6 +66,12 @@ CommandLine parseCommandLine(int argc, char** argv) {
     const bool adding = parser.isSet(add);
     if (adding && parser.isSet(remove))
         return usage(parser, Texts::tr("Give --add-to-menu or --remove-from-menu, not both."));
+    // An empty argument names no file at all, not "no path": it would else list the
+    // program's own folder.
+    if (paths.size() == 1 && paths[0].isEmpty())
+        return {CommandLine::Action::BadPath,
+                {},
+                Texts::tr("The path is empty: name a folder or a Game Boy image.")};
     const QByteArray path = paths.isEmpty() ? QByteArray() : rawArgument(argc, argv, paths[0]);
     if (!adding && !parser.isSet(remove))
         return {CommandLine::Action::Window, path, {}};

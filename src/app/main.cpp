@@ -14,17 +14,38 @@
 #include "ui/MainForm.h"
 #include "ui/MessageBox.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
 constexpr int kUsageStatus = 2;
+constexpr int kWriteErrorStatus = 1;
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Main)
+};
 
 void print(std::FILE* stream, const QString& text) {
     std::fputs(text.toLocal8Bit().constData(), stream);
     std::fflush(stream);
+}
+
+// An answer a script reads from standard output (a full disk, a closed pipe) must not look
+// like one that arrived: the error goes to stderr and the status says it.
+int answer(const QString& text, int status) {
+    errno = 0;
+    print(stdout, text);
+    if (!std::ferror(stdout))
+        return status;
+    const QString why = QString::fromLocal8Bit(std::strerror(errno != 0 ? errno : EIO));
+    print(stderr,
+          Texts::tr("Cannot write the answer to standard output: %1").arg(why) + QLatin1Char('\n'));
+    return kWriteErrorStatus;
 }
 
 int changeMenu(int argc, char** argv, const CommandLine& command) {
@@ -32,8 +53,11 @@ int changeMenu(int argc, char** argv, const CommandLine& command) {
     const menu::Outcome outcome = command.action == CommandLine::Action::AddToMenu
                                       ? menu::addToMenu(command.path, common::executablePath())
                                       : menu::removeFromMenu(command.path);
-    print(outcome.done ? stdout : stderr, outcome.message + QLatin1Char('\n'));
-    return outcome.done ? 0 : kUsageStatus;
+    if (!outcome.done) {
+        print(stderr, outcome.message + QLatin1Char('\n'));
+        return kUsageStatus;
+    }
+    return answer(outcome.message + QLatin1Char('\n'), 0);
 }
 
 bool hasDisplay() {
@@ -131,11 +155,12 @@ int main(int argc, char** argv) {
     switch (command.action) {
     case CommandLine::Action::Help:
     case CommandLine::Action::Version:
-        print(stdout, command.text);
-        return 0;
+        return answer(command.text, 0);
     case CommandLine::Action::Usage:
         print(stderr, command.text);
         return kUsageStatus;
+    case CommandLine::Action::BadPath:
+        return refuse(argc, argv, command.text);
     case CommandLine::Action::AddToMenu:
     case CommandLine::Action::RemoveFromMenu:
         return changeMenu(argc, argv, command);

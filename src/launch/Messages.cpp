@@ -18,7 +18,7 @@ QString signalName(int signal) {
     const char* name = sigabbrev_np(signal);
     if (name == nullptr)
         return QString::number(signal);
-    return QStringLiteral("SIG%1 (%2)").arg(QLatin1String(name)).arg(signal);
+    return QStringLiteral("SIG%1 (%2)").arg(QLatin1String(name), QString::number(signal));
 }
 
 } // namespace
@@ -108,13 +108,19 @@ QString couldNotStartText(const QString& program) {
     return Texts::tr("Could not start \"%1\".").arg(program);
 }
 
+QString folderNotAnsweringText(const QString& folder) {
+    return Texts::tr("The folder\n%1\nis not answering: Play waits for it, and starts nothing "
+                     "more until then.\n\n"
+                     "A card, a stick or a network share may be slow or gone.")
+        .arg(folder);
+}
+
 QString earlyFailureText(const QString& program, bool signalled, int status,
                          const QString& errorOutput) {
-    const QString how =
-        signalled
-            ? Texts::tr("\"%1\" ended at once: it was ended by signal %2.")
-                  .arg(program, signalName(status))
-            : Texts::tr("\"%1\" ended at once, with exit status %2.").arg(program).arg(status);
+    const QString how = signalled ? Texts::tr("\"%1\" ended at once: it was ended by signal %2.")
+                                        .arg(program, signalName(status))
+                                  : Texts::tr("\"%1\" ended at once, with exit status %2.")
+                                        .arg(program, QString::number(status));
     const QString output =
         errorOutput.isEmpty()
             ? Texts::tr("It wrote nothing to its error output.")

@@ -27,6 +27,8 @@ QString notOnPathText(const QString& program, bool otherCommand,
                       const QString& foundElsewhere = {});
 QString notExecutableText(const QString& program);
 QString couldNotStartText(const QString& program);
+// A launch has waited on the folder of images for some seconds.
+QString folderNotAnsweringText(const QString& folder);
 QString earlyFailureText(const QString& program, bool signalled, int status,
                          const QString& errorOutput);
 

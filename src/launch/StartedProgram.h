@@ -28,20 +28,24 @@ struct ProgramEnd {
 // the game at all (a switch it rejects, an image it will not run).
 inline constexpr int kEarlyEndMilliseconds = 2000;
 
-// A program just started, before anyone watches it: its pidfd and the anonymous file that
-// holds its error output. Plain values, so any thread may start a program and hand this to
-// the event loop's thread, where StartedProgram::watch takes the descriptors over.
+// A program just started, before anyone watches it: its pidfd, the anonymous file that gets
+// the end of its error output, and the pidfd of the process that keeps that end. Plain values,
+// so any thread may start a program and hand this to the event loop's thread, where
+// StartedProgram::watch takes the descriptors over.
 struct SpawnedProgram {
     int pidFd = -1;
     int errorFile = -1;
+    int keeperPidFd = -1;
     QString shownName;
 };
 
-// A program the launcher started. It runs in a session of its own and outlives the launcher;
-// its error output goes to an anonymous file (memfd), which never fills and never ends it
-// with SIGPIPE, whether the launcher runs or not. The launcher waits for nothing: a pidfd
-// tells the event loop when the program ends, and the end is reported then, early or not,
-// so no ended program is left a zombie. The object deletes itself after the report.
+// A program the launcher started. It runs in a session of its own and outlives the launcher.
+// Its error output goes through a pipe to a keeper process that holds only its last few
+// kilobytes, so however much it writes it takes a small fixed room, it never blocks on the
+// output and never meets SIGPIPE, whether the launcher runs or not. The launcher waits for
+// nothing: pidfds tell the event loop when the program and its keeper end, and the end is
+// reported then, early or not, so no ended child is left a zombie. The object deletes itself
+// after the report, once the keeper has ended too.
 class StartedProgram : public QObject {
     Q_OBJECT
 
@@ -60,14 +64,21 @@ signals:
     void ended(const launch::ProgramEnd& end);
 
 private:
-    StartedProgram(int pidFd, int errorFile, const QString& shownName);
+    explicit StartedProgram(const SpawnedProgram& spawned);
     void reap();
+    void reapKeeper();
+    void report();
 
     int pidFd_;
     int errorFile_;
+    int keeperPidFd_;
     QString shownName_;
     QElapsedTimer sinceStart_;
     QSocketNotifier* notifier_;
+    QSocketNotifier* keeperNotifier_ = nullptr;
+    ProgramEnd end_;
+    bool programEnded_ = false;
+    bool reported_ = false;
 };
 
 } // namespace launch

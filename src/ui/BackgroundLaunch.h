@@ -5,6 +5,10 @@
 
 #include <QObject>
 
+#include <functional>
+
+class QTimer;
+
 class QWidget;
 
 namespace ui {
@@ -13,12 +17,18 @@ namespace ui {
 // the folder of images, which may hang on a share or a sleeping device, and the window's
 // thread never waits on a file. Each message is shown on the window's thread while the
 // launch waits for it to be dismissed, so messages and the start come in the order a launch
-// on the window's thread would give them.
+// on the window's thread would give them. One launch at a time waits on the folder: a press
+// while it waits starts nothing more, and past a few seconds the window says that the folder
+// is not answering (a hung file holds every lookup in its folder).
 class BackgroundLaunch : public QObject {
     Q_OBJECT
 
 public:
-    explicit BackgroundLaunch(QWidget* window);
+    // What a launch does, on its thread: launch::Launch on the user's option store.
+    using Work = std::function<std::optional<launch::SpawnedProgram>(
+        Qt::MouseButton, const launch::LaunchRequest&, const launch::ShowMessage&)>;
+
+    explicit BackgroundLaunch(QWidget* window, Work work = {});
 
     void start(Qt::MouseButton button, const launch::LaunchRequest& request);
 
@@ -30,9 +40,15 @@ signals:
 
 private:
     void finish(const std::optional<launch::SpawnedProgram>& spawned);
+    launch::ShowMessage showAndWait() const;
+    void sayNotAnswering();
 
     QWidget* window_;
+    Work work_;
     ResultPost post_;
+    bool running_ = false;
+    QTimer* answerWait_;  // runs while the launch waits on the folder, not on the user
+    QString folderShown_; // the folder the running launch waits on
 };
 
 } // namespace ui

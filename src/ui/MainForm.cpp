@@ -182,14 +182,24 @@ void MainForm::Form_Load() {
 
 void MainForm::finishStartUp() {
     startingUp_ = false;
-    if (games_->rowCount() > 0) {
+    const QString wanted = std::exchange(pendingSelection_, QString());
+    const int row = initialRow(wanted);
+    if (row >= 0) {
         firstGamePending_ = true;
-        const QModelIndex first = games_->index(initialRow());
+        const QModelIndex first = games_->index(row);
         List1->setCurrentIndex(first);
         List1->scrollTo(first);
-    } else {
+    } else if (games_->rowCount() == 0) {
         games_->setStringList({placeholderText()});
     }
+    if (row < 0 && !wanted.isEmpty())
+        QTimer::singleShot(0, this, [this, wanted] {
+            releaseShow();
+            showMessageBox(this, tr("The image %1 is not in the list, so no game is selected.\n\n"
+                                    "The list leaves out images whose names are not valid text "
+                                    "and images that could not be read.")
+                                     .arg(wanted));
+        });
     if (!optionsLoaded_)
         showStoredOptions();
     List1->setFocus();
@@ -342,15 +352,16 @@ bool MainForm::listHoldsGames() const {
 }
 
 // The image named on the command line is selected the first time the list is filled, and
-// only then: a rescan later leaves no selection, as it always does.
-int MainForm::initialRow() {
-    const QString wanted = std::exchange(pendingSelection_, QString());
+// only then: a rescan later leaves no selection, as it always does. Without one named, the
+// first game is selected. -1 when there is no game, or the named image is not listed: another
+// game selected in its place would be the one Return plays.
+int MainForm::initialRow(const QString& wanted) const {
     if (wanted.isEmpty())
-        return 0;
+        return games_->rowCount() > 0 ? 0 : -1;
     for (int row = 0; row < games_->rowCount(); ++row)
         if (catalogue::FileNameOf(games_->index(row).data().toString()) == wanted)
             return row;
-    return 0;
+    return -1;
 }
 
 QString MainForm::selectedEntry() const {

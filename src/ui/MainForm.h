@@ -97,7 +97,7 @@ private:
 
     QString selectedEntry() const;
     bool listHoldsGames() const;
-    int initialRow();
+    int initialRow(const QString& wanted) const;
 
     QString programFolder_;
     QUrl guide_;

@@ -1,6 +1,7 @@
 #include "ui/MessageBox.h"
 
 #include "common/Application.h"
+#include "ui/ElidedTextView.h"
 #include "ui/WindowAccessibility.h"
 
 #include <QAccessible>
@@ -53,23 +54,25 @@ QLabel* createLabel(const QString& text, QSize room, QWidget* parent) {
 
 // A read-only scrolling view of the text, sized to what the screen has room for.
 QPlainTextEdit* createScrollingView(const QString& text, const QScreen& screen, QWidget* parent) {
-    auto* view = new QPlainTextEdit(parent);
-    view->setReadOnly(true);
+    auto* view = new ElidedTextView(text, parent);
     view->setTextInteractionFlags(kSelectable);
     view->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    view->setPlainText(text);
 
     const QSize available = screen.availableGeometry().size();
     const QFontMetrics metrics = view->fontMetrics();
     const int frame = 2 * (view->frameWidth() + qCeil(view->document()->documentMargin()));
     const int width = qMin(available.width() * 2 / 3, metrics.averageCharWidth() * kMostColumns);
     const int textHeight =
-        wrappedSize(metrics, text, width - frame, Qt::TextWrapAnywhere).height() + frame;
+        wrappedSize(metrics, view->toPlainText(), width - frame, Qt::TextWrapAnywhere).height() +
+        frame;
     view->setFixedSize(width, qMin(textHeight, textRoom(screen).height()));
     return view;
 }
 
 bool fitsAsLabel(const QFontMetrics& metrics, const QString& text, QSize room) {
+    // Far more than a screen holds: measured, it would take as long as the view's layout.
+    if (text.size() > ElidedTextView::kShownWhole)
+        return false;
     const QSize needed = wrappedSize(metrics, text, room.width(), Qt::TextWordWrap);
     return needed.width() <= room.width() && needed.height() <= room.height();
 }

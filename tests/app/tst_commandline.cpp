@@ -1,6 +1,7 @@
 // `tebrix [FOLDER | IMAGE]`: what a path on the command line points the launcher at, and the
 // answers the program gives on a terminal, where there need not be a display at all.
 #include "DeepFolder.h"
+#include "Isolation.h"
 #include "catalogue/GameEntry.h"
 #include "catalogue/GameList.h"
 #include "catalogue/StartTarget.h"
@@ -11,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
@@ -25,14 +27,18 @@ struct Run {
     QString err;
 };
 
-// The built program without any display: no X, no Wayland, no platform chosen.
-Run runTebrix(const QStringList& arguments, const QString& workingFolder = {}) {
+// The built program without any display: no X, no Wayland, no platform chosen. Its standard
+// output goes to `outputFile` where one is named.
+Run runTebrix(const QStringList& arguments, const QString& workingFolder = {},
+              const QString& outputFile = {}) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         environment.remove(QLatin1String(name));
     QProcess tebrix;
     tebrix.setProcessEnvironment(environment);
     tebrix.setWorkingDirectory(workingFolder);
+    if (!outputFile.isEmpty())
+        tebrix.setStandardOutputFile(outputFile);
     tebrix.start(TEBRIX_EXECUTABLE, arguments);
     if (!tebrix.waitForFinished(20000) || tebrix.exitStatus() != QProcess::NormalExit)
         return {};
@@ -174,6 +180,8 @@ private slots:
         QTest::newRow("two paths") << QStringList{"a", "b"} << 2 << "" << "Give one folder or image at most.\nUsage:";
         QTest::newRow("unknown option") << QStringList{"--bogus"} << 2 << "" << "Unknown option 'bogus'.\nUsage:";
         QTest::newRow("menu option without a folder") << QStringList{"--add-to-menu"} << 2 << "" << "Name the folder";
+        QTest::newRow("an empty path") << QStringList{""} << 2 << "" << "The path is empty: name a folder or a Game Boy image.\n";
+        QTest::newRow("an empty path to the menu") << QStringList{"--add-to-menu", ""} << 2 << "" << "The path is empty";
         // clang-format on
     }
 
@@ -186,6 +194,39 @@ private slots:
         QCOMPARE(run.exitCode, exitCode);
         QVERIFY2(out.isEmpty() ? run.out.isEmpty() : run.out.contains(out), qPrintable(run.out));
         QVERIFY2(err.isEmpty() ? run.err.isEmpty() : run.err.startsWith(err), qPrintable(run.err));
+    }
+
+    // Each option --help lists is one the program answers, none opens the window instead.
+    void everyListedOptionIsHandled() {
+        const Run help = runTebrix({"--help"});
+        const QRegularExpression longOption(QStringLiteral("--([a-z-]+)"));
+        QStringList listed;
+        for (const QRegularExpressionMatch& match : longOption.globalMatch(help.out))
+            listed.append(match.captured(0));
+        QVERIFY2(listed.contains("--version"), qPrintable(help.out));
+        for (const QString& option : listed) {
+            const Run run = runTebrix({option});
+            QVERIFY2(!run.err.contains("needs a desktop") && !run.err.contains("Unknown option"),
+                     qPrintable(option + ": " + run.err));
+        }
+    }
+
+    // Output that cannot be written (a full disk) is an error, not an answer given.
+    void answersThatCannotBeWrittenFail_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("--version") << QStringList{"--version"};
+        QTest::newRow("--help") << QStringList{"--help"};
+        QTest::newRow("--add-to-menu") << QStringList{"--add-to-menu", "games"};
+    }
+
+    void answersThatCannotBeWrittenFail() {
+        QFETCH(QStringList, arguments);
+        const QTemporaryDir data;
+        const ScopedVariable dataHome("XDG_DATA_HOME", QFile::encodeName(data.path()));
+        const Run run = runTebrix(arguments, place_->path(), "/dev/full");
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.startsWith("Cannot write the answer to standard output: "),
+                 qPrintable(run.err));
     }
 
     // Through the program: the entry lands under XDG_DATA_HOME and is gone again after.

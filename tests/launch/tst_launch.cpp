@@ -147,6 +147,8 @@ private slots:
     void earlyEnd_data();
     void earlyEnd();
     void aProgramThatRunsOnIsNotReported();
+    void errorOutputTakesAFixedRoom_data();
+    void errorOutputTakesAFixedRoom();
     void earlyFailureText_data();
     void earlyFailureText();
 
@@ -629,24 +631,71 @@ void LaunchTest::aProgramThatRunsOnIsNotReported() {
     QVERIFY(!end.isEarlyFailure());
 }
 
+void LaunchTest::errorOutputTakesAFixedRoom_data() {
+    QTest::addColumn<bool>("launcherLetsGo");
+    QTest::newRow("watched") << false;
+    QTest::newRow("after the launcher let go") << true;
+}
+
+// However much a program writes to its error output, what holds it stays small, every write
+// succeeds, and the program ends as it chooses, with the launcher watching or gone.
+void LaunchTest::errorOutputTakesAFixedRoom() {
+    QFETCH(bool, launcherLetsGo);
+    constexpr int kBound = 64 * 1024;
+    emulator_->install("ZAMP",
+                       "while [ ! -e \"$TEBRIX_TEST_RECORD.go\" ]; do sleep 0.05; done\n"
+                       "yes 'a line of noise' | head -c 8388608 >&2\n"
+                       "echo $? $(stat -L -c %s /proc/$$/fd/2) > \"$TEBRIX_TEST_RECORD.part\"\n"
+                       "mv \"$TEBRIX_TEST_RECORD.part\" \"$TEBRIX_TEST_RECORD.written\"\n"
+                       "echo 'the last line' >&2; exit 5\n");
+    StartedProgram* started = launch(Qt::LeftButton, optionsWith(0, 0), addImage("game.gb"));
+    QVERIFY(started);
+    QSignalSpy ended(started, &StartedProgram::ended);
+    if (launcherLetsGo)
+        delete started; // every descriptor the launcher held is closed
+    QVERIFY(emulator_->waitForStart());
+    QFile go(emulator_->recordPath() + ".go");
+    QVERIFY(go.open(QIODevice::WriteOnly));
+    QFile written(emulator_->recordPath() + ".written");
+    QTRY_VERIFY_WITH_TIMEOUT(written.exists(), 20000);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QList<QByteArray> statusAndHeld = written.readAll().trimmed().split(' ');
+    QCOMPARE(statusAndHeld.size(), 2);
+    QCOMPARE(statusAndHeld[0], "0");
+    QVERIFY2(statusAndHeld[1].toLongLong() <= kBound, statusAndHeld[1].constData());
+    if (launcherLetsGo)
+        return;
+    QTRY_COMPARE_WITH_TIMEOUT(ended.size(), 1, 20000); // it may have come while the test waited
+    const auto end = ended.first().first().value<ProgramEnd>();
+    QVERIFY(!end.signalled);
+    QCOMPARE(end.status, 5);
+    if (end.early) // the report's lines, unless a loaded machine took longer than that
+        QVERIFY2(end.errorOutput.endsWith("a line of noise\nthe last line"),
+                 qPrintable(end.errorOutput));
+}
+
 void LaunchTest::earlyFailureText_data() {
+    QTest::addColumn<QString>("program");
     QTest::addColumn<bool>("signalled");
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("errorOutput");
     QTest::addColumn<QStringList>("mentions");
     // clang-format off
-    QTest::newRow("status") << false << 3 << "bad switch" << QStringList{"\"mgba\" ended at once, with exit status 3.", "error output:\nbad switch"};
-    QTest::newRow("signal") << true << int(SIGSEGV) << "" << QStringList{"\"mgba\"", "signal SIGSEGV (11)", "wrote nothing to its error output"};
-    QTest::newRow("signal without a name") << true << SIGRTMIN + 2 << "" << QStringList{QStringLiteral("signal %1.").arg(SIGRTMIN + 2)};
+    QTest::newRow("status") << "mgba" << false << 3 << "bad switch" << QStringList{"\"mgba\" ended at once, with exit status 3.", "error output:\nbad switch"};
+    QTest::newRow("signal") << "mgba" << true << int(SIGSEGV) << "" << QStringList{"\"mgba\"", "signal SIGSEGV (11)", "wrote nothing to its error output"};
+    QTest::newRow("signal without a name") << "mgba" << true << SIGRTMIN + 2 << "" << QStringList{QStringLiteral("signal %1.").arg(SIGRTMIN + 2)};
+    QTest::newRow("place marker in the name, status") << "bin/f%1x" << false << 3 << "%2 done" << QStringList{"\"bin/f%1x\" ended at once, with exit status 3.", "error output:\n%2 done"};
+    QTest::newRow("place marker in the name, signal") << "%2%1" << true << int(SIGSEGV) << "" << QStringList{"\"%2%1\" ended at once: it was ended by signal SIGSEGV (11)."};
     // clang-format on
 }
 
 void LaunchTest::earlyFailureText() {
+    QFETCH(QString, program);
     QFETCH(bool, signalled);
     QFETCH(int, status);
     QFETCH(QString, errorOutput);
     QFETCH(QStringList, mentions);
-    const QString text = launch::earlyFailureText("mgba", signalled, status, errorOutput);
+    const QString text = launch::earlyFailureText(program, signalled, status, errorOutput);
     for (const QString& mention : mentions)
         QVERIFY2(text.contains(mention), qPrintable(text));
 }

@@ -332,6 +332,20 @@ def run(tebrix, screenshots, root):
         wait_for("the message to close", lambda: find(app, pyatspi.ROLE_ALERT) is None)
         check(True, "a click on its OK button closes it")
 
+        # A command of a million characters in one word: the box comes up in time, read as an
+        # alert, with the command's beginning and a note of what it leaves out.
+        huge = "ZAMP " + "x" * 1000000
+        find(window, pyatspi.ROLE_TEXT, "Other command").queryEditableText().setTextContents(huge)
+        session.click(centre(play), 3)
+        alert = wait_for("the million-character command line's message",
+                         lambda: find(app, pyatspi.ROLE_ALERT))
+        shown = find(alert, pyatspi.ROLE_TEXT).queryText().getText(0, -1)
+        check(shown.startswith(huge[:10000]) and "characters not shown" in shown,
+              "a command line of a million characters is shown by both ends")
+        find(alert, pyatspi.ROLE_PUSH_BUTTON, "OK").queryAction().doAction(0)
+        wait_for("the message to close", lambda: find(app, pyatspi.ROLE_ALERT) is None)
+        check(True, "and its OK button closes it")
+
         def open_about():
             about = find(window, pyatspi.ROLE_PUSH_BUTTON, "About")
             about.queryAction().doAction(0)

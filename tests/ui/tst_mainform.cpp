@@ -1,10 +1,12 @@
 #include "CartridgeImages.h"
 #include "Isolation.h"
 #include "ModalWatcher.h"
+#include "ReadLatch.h"
 #include "StandInEmulator.h"
 #include "UiTests.h"
 #include "catalogue/GameEntry.h"
 #include "launch/Launch.h"
+#include "launch/Messages.h"
 #include "settings/OptionSettings.h"
 #include "ui/BackgroundLaunch.h"
 #include "ui/MainForm.h"
@@ -20,6 +22,7 @@
 #include <QLockFile>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
@@ -32,6 +35,7 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 
 using namespace catalogue;
@@ -136,6 +140,7 @@ private slots:
     void longCommandLineStaysOnScreen();
     void longStoredCommandIsKeptWhole();
     void earlyFailureIsShown();
+    void oneLaunchWaitsOnAFolderThatDoesNotAnswer();
     void playsPressActionActsAsALeftPress();
     void listKeepsItsSelection_data();
     void listKeepsItsSelection();
@@ -297,11 +302,14 @@ void TestMainForm::folderViewSelectsTheNamedImage_data() {
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<int>("row");
     QTest::addColumn<Status>("expected");
+    QTest::addColumn<bool>("toldWhy");
+    const QString notText = QFile::decodeName("bad\xff name.gb");
     // clang-format off
-    QTest::newRow("the last in the list") << "zulu game.gbc" << 2 << Status{"zulu game.gbc", false, true};
-    QTest::newRow("one in the middle") << "puzzle.gb" << 1 << Status{"puzzle.gb", true, true};
-    QTest::newRow("none named") << "" << 0 << Status{"alpha.gb", false, false};
-    QTest::newRow("one not listed") << "gone.gb" << 0 << Status{"alpha.gb", false, false};
+    QTest::newRow("the last in the list") << "zulu game.gbc" << 2 << Status{"zulu game.gbc", false, true} << false;
+    QTest::newRow("one in the middle") << "puzzle.gb" << 1 << Status{"puzzle.gb", true, true} << false;
+    QTest::newRow("none named") << "" << 0 << Status{"alpha.gb", false, false} << false;
+    QTest::newRow("one not listed") << "gone.gb" << -1 << Status{"", false, false} << true;
+    QTest::newRow("a name that is not valid text") << notText << -1 << Status{"", false, false} << true;
     // clang-format on
 }
 
@@ -309,13 +317,27 @@ void TestMainForm::folderViewSelectsTheNamedImage() {
     QFETCH(QString, fileName);
     QFETCH(int, row);
     QFETCH(Status, expected);
+    QFETCH(bool, toldWhy);
     addGames();
+    // The listing leaves out a name that is not valid UTF-8.
+    const QByteArray notText = QFile::encodeName(folder_->path()) + "/bad\xff name.gb";
+    std::FILE* image = std::fopen(notText.constData(), "wb");
+    QVERIFY(image != nullptr);
+    const QByteArray bytes = ImageBytes().title("BAD").bytes();
+    QCOMPARE(std::fwrite(bytes.constData(), 1, bytes.size(), image), size_t(bytes.size()));
+    QCOMPARE(std::fclose(image), 0);
+    const ModalWatcher watcher;
     form_ = std::make_unique<MainForm>(MainForm::FolderView{folder_->path(), {}, fileName, "x"});
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
     settle();
     QCOMPARE(selectedRow(), row);
     QCOMPARE(status(), expected);
+    QTRY_COMPARE(watcher.seen.size(), toldWhy ? 1 : 0);
+    if (toldWhy)
+        QVERIFY2(
+            watcher.texts().first().startsWith("The image " + fileName + " is not in the list"),
+            qPrintable(watcher.texts().first()));
     // Only the first filling selects it: a rescan leaves no selection, as always.
     QTest::keyClick(list(), Qt::Key_F5);
     settle();
@@ -1030,6 +1052,42 @@ void TestMainForm::longStoredCommandIsKeptWhole() {
         pressPlay(Qt::RightButton);
     }
     QCOMPARE(LoadOptions(*openOptionStore()).AltCmdText, command);
+}
+
+// A launch that waits on a folder which does not answer (a hung file holds every lookup in
+// it): presses meanwhile start no further launch, and past a few seconds the window says that
+// the folder is not answering. Once it answers, the launch ends and Play works again.
+void TestMainForm::oneLaunchWaitsOnAFolderThatDoesNotAnswer() {
+    QWidget window;
+    auto folder = std::make_shared<ReadLatch>();
+    auto launches = std::make_shared<std::atomic<int>>(0);
+    BackgroundLaunch launch(
+        &window,
+        [folder, launches](Qt::MouseButton, const LaunchRequest& request, const ShowMessage&) {
+            ++*launches;
+            folder->pass(request.programFolder);
+            return std::optional<SpawnedProgram>();
+        });
+    QSignalSpy finished(&launch, &BackgroundLaunch::finished);
+    const ModalWatcher watcher;
+    const LaunchRequest request{{}, "GAME, game.gb", folder_->path()};
+    const QString notAnswering = folderNotAnsweringText(folder_->path());
+    const auto answer = qScopeGuard([folder] { folder->release(); });
+
+    launch.start(Qt::LeftButton, request);
+    QVERIFY(folder->waitForWaiting(1));
+    launch.start(Qt::LeftButton, request); // a quick second press: nothing more, nothing said
+    QTRY_COMPARE_WITH_TIMEOUT(watcher.texts(), QStringList{notAnswering}, 20000);
+    launch.start(Qt::LeftButton, request); // pressed again while it waits: said again
+    QCOMPARE(watcher.texts(), QStringList({notAnswering, notAnswering}));
+    QCOMPARE(launches->load(), 1);
+
+    folder->release();
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 10000);
+    launch.start(Qt::LeftButton, request);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 2, 10000);
+    QCOMPARE(launches->load(), 2);
+    QCOMPARE(watcher.texts().size(), 2);
 }
 
 void TestMainForm::earlyFailureIsShown() {

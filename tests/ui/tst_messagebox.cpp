@@ -1,3 +1,4 @@
+#include "Deadline.h"
 #include "UiTests.h"
 #include "launch/Messages.h"
 #include "ui/MessageBox.h"
@@ -111,10 +112,17 @@ private slots:
             << QStringLiteral("ZAMP --option value ").repeated(2000) + "'/games/a b.gb' -cgb";
         QTest::newRow("one long word") << QStringLiteral("x").repeated(40000);
         QTest::newRow("many lines") << QStringLiteral("a line\n").repeated(2000);
+        QTest::newRow("a million characters in one word") << QStringLiteral("x").repeated(1000000);
+        QTest::newRow("a million-character command")
+            << QStringLiteral("ZAMP --option value ").repeated(50000) + "'/games/a b.gb'";
+        QTest::newRow("spaces leading, trailing and repeated")
+            << QStringLiteral("  ./game.gb  -cgb   ");
     }
 
     void textCanBeReadSelectedAndCopied() {
         QFETCH(QString, text);
+        // Many times what the longest text takes to show, even on a loaded machine.
+        const Deadline showsInTime(120);
         const Reach reach = showAndReach(text);
         QCOMPARE(reach.caption, "Tebrix");
         QVERIFY(reach.okOnly);
