@@ -4,6 +4,7 @@
 #include "common/Application.h"
 #include "common/FileUrl.h"
 #include "common/Guide.h"
+#include "common/PathNames.h"
 #include "common/ProgramFolder.h"
 #include "launch/Messages.h"
 #include "menu/FolderMenu.h"
@@ -25,10 +26,19 @@ void print(std::FILE* stream, const QString& text) {
     std::fflush(stream);
 }
 
+menu::Outcome menuOutcome(const CommandLine& command) {
+    switch (command.action) {
+    case CommandLine::Action::AddToMenu:
+        return menu::addToMenu(command.path, common::executablePath());
+    case CommandLine::Action::RemoveFromMenu:
+        return menu::removeFromMenu(command.path);
+    default: // where the entry lies, for tools/install.sh
+        return menu::findEntry(command.path);
+    }
+}
+
 int changeMenu(const CommandLine& command) {
-    const menu::Outcome outcome = command.action == CommandLine::Action::AddToMenu
-                                      ? menu::addToMenu(command.path, common::executablePath())
-                                      : menu::removeFromMenu(command.path);
+    const menu::Outcome outcome = menuOutcome(command);
     print(outcome.done ? stdout : stderr, outcome.message + QLatin1Char('\n'));
     return outcome.done ? 0 : kUsageStatus;
 }
@@ -80,7 +90,7 @@ int showProgramFolder(int& argc, char** argv) {
 QString desktopFileNameFor(const QByteArray& folder) {
     if (QFile::exists(menu::folderEntryPath(folder)))
         return common::desktopEntryName(folder);
-    return QLatin1String(menu::kInstalledEntryName);
+    return common::applicationId();
 }
 
 int showFolder(int& argc, char** argv, const QByteArray& path) {
@@ -94,9 +104,9 @@ int showFolder(int& argc, char** argv, const QByteArray& path) {
         return refuse(argc, argv, launch::folderNotUsableText(QFile::decodeName(target.folder)));
     const auto app = startApplication(argc, argv, 1);
     QApplication::setDesktopFileName(desktopFileNameFor(target.folder));
-    const QString name = QFile::decodeName(target.folder.mid(target.folder.lastIndexOf('/') + 1));
-    ui::MainForm form(ui::MainForm::FolderView{folder, guide, target.imageName,
-                                               name.isEmpty() ? QStringLiteral("/") : name});
+    ui::MainForm form(
+        ui::MainForm::FolderView{folder, guide, target.imageName,
+                                 common::shownFolderName(QFile::decodeName(target.folder))});
     form.show();
     return ui::runUntilClosed();
 }
@@ -116,6 +126,7 @@ int main(int argc, char** argv) {
         return kUsageStatus;
     case CommandLine::Action::AddToMenu:
     case CommandLine::Action::RemoveFromMenu:
+    case CommandLine::Action::MenuEntryPath:
         return changeMenu(command);
     case CommandLine::Action::Window:
         break;

@@ -26,6 +26,11 @@ namespace {
 
 const QString kSourceDir = QStringLiteral(TEBRIX_SOURCE_DIR);
 
+// A desktop file as the build made it, named by the application id: "desktop", "metainfo.xml".
+QString builtDesktopFile(const QString& type) {
+    return QStringLiteral(TEBRIX_BUILD_DIR "/dist/") + common::applicationId() + '.' + type;
+}
+
 QByteArray contentsOf(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -124,12 +129,9 @@ void DesktopTest::shippedFilesAreValid_data() {
     QTest::addColumn<QString>("program");
     QTest::addColumn<QStringList>("arguments");
     QTest::newRow("installed entry")
-        << "desktop-file-validate"
-        << QStringList{kSourceDir + "/dist/example.vexwerk.Tebrix.desktop"};
+        << "desktop-file-validate" << QStringList{builtDesktopFile("desktop")};
     QTest::newRow("AppStream metainfo")
-        << "appstreamcli"
-        << QStringList{"validate", "--no-net",
-                       kSourceDir + "/dist/example.vexwerk.Tebrix.metainfo.xml"};
+        << "appstreamcli" << QStringList{"validate", "--no-net", builtDesktopFile("metainfo.xml")};
     QTest::newRow("man page") << "mandoc"
                               << QStringList{"-T", "lint", "-W", "warning",
                                              kSourceDir + "/doc/tebrix.1"};
@@ -143,11 +145,10 @@ void DesktopTest::shippedFilesAreValid() {
 }
 
 void DesktopTest::metainfoNamesThisVersionAndEntry() {
-    const QByteArray metainfo =
-        contentsOf(kSourceDir + "/dist/example.vexwerk.Tebrix.metainfo.xml");
+    const QByteArray metainfo = contentsOf(builtDesktopFile("metainfo.xml"));
     QVERIFY(metainfo.contains("<release version=\"" TEBRIX_VERSION "\""));
-    QVERIFY(metainfo.contains(
-        "<launchable type=\"desktop-id\">example.vexwerk.Tebrix.desktop</launchable>"));
+    QVERIFY(metainfo.contains("<launchable type=\"desktop-id\">" +
+                              common::applicationId().toLatin1() + ".desktop</launchable>"));
 }
 
 void DesktopTest::installPutsTheProgramUnderTheHomeFolder() {
@@ -160,10 +161,11 @@ void DesktopTest::installPutsTheProgramUnderTheHomeFolder() {
     QCOMPARE(contentsOf(installer_->iconPath()),
              contentsOf(kSourceDir + "/src/ui/resources/tebrix.svg"));
     const QString home = installer_->home();
-    for (const char* file : {"share/doc/tebrix/Tebrix.txt", "share/man/man1/tebrix.1.gz",
-                             "share/applications/example.vexwerk.Tebrix.desktop",
-                             "share/metainfo/example.vexwerk.Tebrix.metainfo.xml"})
-        QVERIFY2(QFile::exists(home + "/.local/" + file), file);
+    const QString id = common::applicationId();
+    for (const QString& file : QStringList{
+             "share/doc/tebrix/Tebrix.txt", "share/man/man1/tebrix.1.gz",
+             "share/applications/" + id + ".desktop", "share/metainfo/" + id + ".metainfo.xml"})
+        QVERIFY2(QFile::exists(home + "/.local/" + file), qPrintable(file));
 
     const QStringList entries = installer_->entries();
     QCOMPARE(entries.size(), 1);
@@ -180,7 +182,7 @@ void DesktopTest::installPutsTheProgramUnderTheHomeFolder() {
         gio.setProcessEnvironment(environment);
         gio.start("gio", {"mime", type});
         QVERIFY(gio.waitForFinished(20000));
-        QVERIFY2(gio.readAllStandardOutput().contains("example.vexwerk.Tebrix.desktop"), type);
+        QVERIFY2(gio.readAllStandardOutput().contains(id.toLatin1() + ".desktop"), type);
     }
 }
 
