@@ -358,8 +358,4 @@ GameListRead readGameList(const QString& folder, std::shared_ptr<ReadProgress> p
     }
 }
 
-QStringList gameEntries(const QString& folder) {
-    return readGameList(folder, std::make_shared<ReadProgress>()).entries;
-}
-
 } // namespace catalogue

@@ -123,6 +123,11 @@ StartedProgram::StartedProgram(int pidFd, int errorFile, const QString& shownNam
     : QObject(QCoreApplication::instance()), pidFd_(pidFd), errorFile_(errorFile),
       shownName_(shownName),
       notifier_(new QSocketNotifier(qintptr(pidFd), QSocketNotifier::Read, this)) {
+    // The two seconds of an early end count from here, not from the spawn, which happened
+    // earlier on the launch's thread: the hand-over to this thread's event loop comes between.
+    // Any time it waits there makes the program's end look that much earlier than it was;
+    // it is a queued call behind the window's own events, so only a window that does not
+    // answer for seconds could make a program that ran a while pass for one that ended at once.
     sinceStart_.start();
     connect(notifier_, &QSocketNotifier::activated, this, &StartedProgram::reap);
 }

@@ -2,6 +2,7 @@
 #include "CartridgeImages.h"
 #include "Deadline.h"
 #include "DeepFolder.h"
+#include "GameEntries.h"
 #include "ReadLatch.h"
 #include "catalogue/ConcurrentWork.h"
 #include "catalogue/DetachedThreads.h"
