@@ -32,7 +32,7 @@ find_places() {
     if [[ "$HOME" == *$'\n'* || "${XDG_DATA_HOME:-}" == *$'\n'* ]]; then
         refuse "install.sh cannot install Tebrix for you: your home folder (HOME) or XDG_DATA_HOME" \
             "holds a line break, and the list of what it installs keeps one path a line." \
-            "Nothing was changed; build Tebrix and copy it by hand (see the README)."
+            "Nothing was changed. tools/run.sh FOLDER puts a copy of Tebrix into FOLDER instead."
     fi
     prefix="$HOME/.local"
     manifest="$prefix/share/tebrix/installed-files"
@@ -60,7 +60,7 @@ is_ours() {
 # entries in $applications. Fails where PROGRAM cannot say (it is gone, or too old to know).
 entry_of() {
     local program="$1" folder="$2"
-    entry="$("$program" --menu-entry-path "$folder" 2>/dev/null)" || return 1
+    entry="$("$program" --menu-entry-path "$folder")" || return 1
     applications="${entry%/*}"
 }
 
@@ -206,9 +206,10 @@ remove_folder() {
     find_places
     read_manifest
     IFS= read -r -d '' folder < <(realpath -z -m -- "$1")
-    entry_of "$prefix/bin/tebrix" "$folder" ||
-        refuse "Tebrix as install.sh installs it is not in $prefix/bin, and it is the one that" \
-            "knows where the menu entry lies. Run tools/install.sh FOLDER first."
+    entry_of "$prefix/bin/tebrix" "$folder" 2>/dev/null ||
+        refuse "install.sh asks the installed Tebrix ($prefix/bin/tebrix) where the menu entry" \
+            "lies, and it cannot say: it is missing, or older than this script. Install it again" \
+            "with tools/install.sh FOLDER, then try once more. Nothing was changed."
     if [[ ! -e "$entry" ]]; then
         echo "The menu holds no entry for $folder."
         return
@@ -244,7 +245,7 @@ uninstall() {
         return
     fi
     # Asked before the program goes; any folder's entry tells where the entries lie.
-    entry_of "$prefix/bin/tebrix" / || applications="$prefix/share/applications"
+    entry_of "$prefix/bin/tebrix" / 2>/dev/null || applications="$prefix/share/applications"
     data="${applications%/*}"
     for path in "${installed[@]}"; do
         rm -f -- "$path"

@@ -32,9 +32,10 @@ menu::Outcome menuOutcome(const CommandLine& command) {
         return menu::addToMenu(command.path, common::executablePath());
     case CommandLine::Action::RemoveFromMenu:
         return menu::removeFromMenu(command.path);
-    default: // where the entry lies, for tools/install.sh
-        return menu::findEntry(command.path);
+    default:
+        break;
     }
+    return menu::findEntry(command.path); // where the entry lies, for tools/install.sh
 }
 
 int changeMenu(const CommandLine& command) {

@@ -44,6 +44,7 @@ private slots:
     void entryLooksLikeTheInstalledOne();
     void rerunUpdatesAndRemoveTakesAway();
     void aFullDiskKeepsTheEntry();
+    void rootFolderIsShownAsASlash();
     void relativeFolderIsTheRealOne();
     void goneFolderIsRemovedHoweverSpelt_data();
     void goneFolderIsRemovedHoweverSpelt();
@@ -185,6 +186,13 @@ void MenuTest::aFullDiskKeepsTheEntry() {
 
     QVERIFY(!menu::addToMenu(folder, "/new/tebrix").done);
     QCOMPARE(desktopEntryValue(entry, "TryExec"), "/old/tebrix");
+}
+
+// The root has no name of its own: the entry and the message both show it as "/".
+void MenuTest::rootFolderIsShownAsASlash() {
+    const menu::Outcome outcome = menu::addToMenu("/", "/usr/bin/tebrix");
+    QVERIFY2(outcome.message.contains("\"Tebrix (/)\""), qPrintable(outcome.message));
+    QCOMPARE(desktopEntryValue(onlyEntry(), "Name"), "Tebrix (/)");
 }
 
 void MenuTest::relativeFolderIsTheRealOne() {
