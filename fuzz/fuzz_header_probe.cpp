@@ -2,8 +2,8 @@
 // and the folder listing as a file, and through the rules on raw bytes and the shell quoting
 // of the command line as text; any broken promise of theirs aborts, so libFuzzer keeps the
 // input.
+#include "GameEntries.h"
 #include "catalogue/GameEntry.h"
-#include "catalogue/GameList.h"
 #include "catalogue/HeaderProbe.h"
 #include "launch/ShellWords.h"
 

@@ -24,16 +24,29 @@ temporaries=() # removed on exit, whatever happened
 renames=()     # pairs: a temporary file, the name it takes in commit_staged
 
 remove_temporaries() {
-    rm -f -- "${temporaries[@]}"
+    rm -rf -- "${temporaries[@]}"
 }
 trap remove_temporaries EXIT
+# Stopped by Ctrl+C, SIGTERM or a closed terminal, bash would end at once, without its exit
+# trap; ended through exit, it cleans up first.
+trap 'exit 129' HUP
+trap 'exit 130' INT
+trap 'exit 143' TERM
 
-# A new empty file beside PATH, removed on exit, named in $temporary. Not printed for a
-# command substitution to catch: its subshell would keep the name from the clean-up.
+# Names a new temporary in FOLDER, starting with PREFIX, in $temporary, and registers it for
+# the clean-up before anything makes it: made first (as mktemp in a command substitution
+# does), a signal before its name came back would leave it behind. The name holds this
+# shell's process id and a random number, so that it is this run's alone.
+reserve_temporary() {
+    temporary="$1/$2.$$.$SRANDOM"
+    temporaries+=("$temporary")
+}
+
+# A new empty file beside PATH, removed on exit, named in $temporary.
 make_temporary_beside() {
     local path="$1"
-    temporary="$(mktemp -p "${path%/*}" ".${path##*/}.XXXXXX")"
-    temporaries+=("$temporary")
+    reserve_temporary "${path%/*}" ".${path##*/}"
+    (set -o noclobber && : >"$temporary")
 }
 
 # Stages standard input as the new content of PATH, with permissions MODE.
@@ -92,19 +105,20 @@ has_mount_option() {
 # access rules, mount options and file system quirks (FAT cards mounted so that only .exe
 # files are programs) all show up that way and no list of them is complete.
 check_folder() {
-    local folder="$1" probe mount_point
+    local folder="$1" probe made mount_point
     [[ -d "$folder" ]] || refuse "Not a folder: $folder"
     mount_point="$(mount_field "$folder" TARGET)"
-    if ! probe="$(LC_ALL=C mktemp -p "$folder" .tebrix-probe.XXXXXX 2>&1)"; then
+    reserve_temporary "$folder" .tebrix-probe
+    probe="$temporary"
+    if ! made="$(LC_ALL=C && set -o noclobber && : 2>&1 >"$probe")"; then
         if has_mount_option "$folder" ro; then
             refuse "Cannot put Tebrix into $folder: it is on $mount_point, which is mounted read-only." \
                 "Remount it read-write (sudo mount -o remount,rw '$mount_point'), or for an SD card" \
                 "check its lock switch; or choose a folder on another disk."
         fi
-        refuse "Cannot put Tebrix into $folder: no new file can be made there (${probe##*:})." \
+        refuse "Cannot put Tebrix into $folder: no new file can be made there (${made##*: })." \
             "Choose a folder you may write to, or ask its owner for write permission."
     fi
-    temporaries+=("$probe")
     printf '#!/bin/sh\n' >"$probe"
     if chmod 755 "$probe" 2>/dev/null && "$probe" 2>/dev/null; then
         return

@@ -21,17 +21,20 @@ folder instead of building.
 EOF
 }
 
-app_id=example.vexwerk.Tebrix
-
-# Where things go, or what is missing to know it.
+# Where things go, or what is missing to know it. The menu entries' folder is the program's
+# to say (see entry_of).
 find_places() {
     if [[ "${HOME:-}" != /* ]]; then
         refuse "install.sh installs Tebrix for you, under your home folder, but HOME is not set" \
             "to an absolute path. Run it as yourself in a login session, or set HOME."
     fi
+    # The manifest holds a path a line: a line break in one would split it into others.
+    if [[ "$HOME" == *$'\n'* || "${XDG_DATA_HOME:-}" == *$'\n'* ]]; then
+        refuse "install.sh cannot install Tebrix for you: your home folder (HOME) or XDG_DATA_HOME" \
+            "holds a line break, and the list of what it installs keeps one path a line." \
+            "Nothing was changed. tools/run.sh FOLDER puts a copy of Tebrix into FOLDER instead."
+    fi
     prefix="$HOME/.local"
-    data="${XDG_DATA_HOME:-}"
-    [[ "$data" == /* ]] || data="$HOME/.local/share" # a relative one is to be ignored
     manifest="$prefix/share/tebrix/installed-files"
 }
 
@@ -53,10 +56,12 @@ is_ours() {
     return 1
 }
 
-# The menu entry file of FOLDER (absolute, links resolved), named as tebrix names it.
+# The menu entry file of FOLDER as PROGRAM names it, in $entry, and the folder of the menu
+# entries in $applications. Fails where PROGRAM cannot say (it is gone, or too old to know).
 entry_of() {
-    printf '%s/applications/%s.folder_%s.desktop' "$data" "$app_id" \
-        "$(printf '%s' "$1" | sha256sum | cut -c1-16)"
+    local program="$1" folder="$2"
+    entry="$("$program" --menu-entry-path "$folder")" || return 1
+    applications="${entry%/*}"
 }
 
 # An entry the earlier install.sh wrote: it started a copy of tebrix inside the folder.
@@ -66,8 +71,8 @@ is_earlier_entry() {
 }
 
 refresh_menu_caches() {
-    if command -v update-desktop-database >/dev/null && [[ -d "$data/applications" ]]; then
-        update-desktop-database -q "$data/applications" || true
+    if command -v update-desktop-database >/dev/null && [[ -d "$applications" ]]; then
+        update-desktop-database -q "$applications" || true
     fi
     if command -v gtk-update-icon-cache >/dev/null && [[ -d "$prefix/share/icons/hicolor" ]]; then
         gtk-update-icon-cache -q -t -f "$prefix/share/icons/hicolor" || true
@@ -89,7 +94,9 @@ real_folder() {
 stage_install() {
     local build="$1" file target
     # In the home folder, where the new program can be tried: /tmp may be mounted noexec.
-    staging="$(mktemp -d -p "$HOME" .tebrix-install.XXXXXX)"
+    reserve_temporary "$HOME" .tebrix-install
+    staging="$temporary"
+    mkdir -m 700 -- "$staging"
     DESTDIR="$staging" cmake --install "$build" --prefix "$prefix" >/dev/null
     new_files=()
     while IFS= read -r -d '' file; do
@@ -112,9 +119,10 @@ stage_install() {
 # no entry can hold is refused before anything is installed.
 check_menu_entry() {
     local program="$1" scratch said
-    scratch="$(mktemp -d)"
+    reserve_temporary "${TMPDIR:-/tmp}" tebrix-menu
+    scratch="$temporary"
+    mkdir -m 700 -- "$scratch"
     if ! said="$(XDG_DATA_HOME="$scratch" "$program" --add-to-menu "$folder" 2>&1)"; then
-        rm -rf -- "$scratch"
         refuse "$said"
     fi
     rm -rf -- "$scratch"
@@ -134,13 +142,11 @@ make_folder() {
     done
 }
 
-# Whatever happened: no staging folder or temporary is left, and a run that did not get as
-# far as putting its files in place leaves no folder it made either.
-staging=""
+# Whatever happened: no staging folder or temporary is left (both are temporaries), and a
+# run that did not get as far as putting its files in place leaves no folder it made either.
 committed=false
 clean_up() {
     local path
-    [[ -z "$staging" ]] || rm -rf -- "$staging"
     remove_temporaries
     $committed && return
     for path in "${made_folders[@]}"; do
@@ -167,13 +173,13 @@ install_for_folder() {
         build_release tebrix tebrix_dist_files
         build="$repo/build"
     fi
-    entry="$(entry_of "$folder")"
+    stage_install "$build"
+    entry_of "$staging$prefix/bin/tebrix" "$folder"
     if [[ -e "$entry" ]] && ! is_ours "$entry"; then
         is_earlier_entry "$entry" "$folder" ||
             refuse "$entry is there already and was not made by install.sh; nothing was changed."
         earlier=true
     fi
-    stage_install "$build"
     write_manifest "$entry"
     commit_staged
     committed=true
@@ -200,7 +206,10 @@ remove_folder() {
     find_places
     read_manifest
     IFS= read -r -d '' folder < <(realpath -z -m -- "$1")
-    entry="$(entry_of "$folder")"
+    entry_of "$prefix/bin/tebrix" "$folder" 2>/dev/null ||
+        refuse "install.sh asks the installed Tebrix ($prefix/bin/tebrix) where the menu entry" \
+            "lies, and it cannot say: it is missing, or older than this script. Install it again" \
+            "with tools/install.sh FOLDER, then try once more. Nothing was changed."
     if [[ ! -e "$entry" ]]; then
         echo "The menu holds no entry for $folder."
         return
@@ -217,18 +226,34 @@ remove_folder() {
     echo "The menu entry for $folder is gone."
 }
 
+# A desktop tool's CACHE in FOLDER, once no file is left there for it to describe: the
+# folder install.sh made for its own files can go with it.
+remove_cache_of_nothing() {
+    local folder="$1" cache="$2"
+    [[ -f "$folder/$cache" ]] || return 0
+    if [[ -z "$(find "$folder" -mindepth 1 ! -type d ! -name "$cache" -print -quit)" ]]; then
+        rm -f -- "$folder/$cache"
+    fi
+}
+
 uninstall() {
-    local path
+    local path data
     find_places
     read_manifest
     if ((${#installed[@]} == 0)); then
         echo "install.sh has installed nothing here ($manifest is missing)."
         return
     fi
+    # Asked before the program goes; any folder's entry tells where the entries lie.
+    entry_of "$prefix/bin/tebrix" / 2>/dev/null || applications="$prefix/share/applications"
+    data="${applications%/*}"
     for path in "${installed[@]}"; do
         rm -f -- "$path"
     done
     rm -f -- "$manifest"
+    refresh_menu_caches
+    remove_cache_of_nothing "$applications" mimeinfo.cache
+    remove_cache_of_nothing "$prefix/share/icons/hicolor" icon-theme.cache
     # The folders they leave empty, up to but not including the prefix and the data folder.
     for path in "${installed[@]}" "$manifest"; do
         path="${path%/*}"
@@ -236,7 +261,6 @@ uninstall() {
             path="${path%/*}"
         done
     done
-    refresh_menu_caches
     echo "Tebrix and the menu entries install.sh made are gone."
 }
 

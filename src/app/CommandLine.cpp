@@ -45,7 +45,10 @@ CommandLine parseCommandLine(int argc, char** argv) {
         Texts::tr("Add a menu entry \"Tebrix (FOLDER's name)\" that opens FOLDER, for you alone."));
     const QCommandLineOption remove(QStringLiteral("remove-from-menu"),
                                     Texts::tr("Remove FOLDER's menu entry again."));
-    parser.addOptions({add, remove});
+    // For tools/install.sh, which asks where a folder's entry lies instead of naming it again.
+    QCommandLineOption entryPath(QStringLiteral("menu-entry-path"));
+    entryPath.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOptions({add, remove, entryPath});
     parser.addPositionalArgument(
         Texts::tr("FOLDER | IMAGE"),
         Texts::tr("The folder of images to list, or an image to select in its folder."),
@@ -73,10 +76,16 @@ CommandLine parseCommandLine(int argc, char** argv) {
                 {},
                 Texts::tr("The path is empty: name a folder or a Game Boy image.")};
     const QByteArray path = paths.isEmpty() ? QByteArray() : rawArgument(argc, argv, paths[0]);
-    if (!adding && !parser.isSet(remove))
-        return {CommandLine::Action::Window, path, {}};
+    CommandLine::Action action = CommandLine::Action::Window;
+    if (adding)
+        action = CommandLine::Action::AddToMenu;
+    else if (parser.isSet(remove))
+        action = CommandLine::Action::RemoveFromMenu;
+    else if (parser.isSet(entryPath))
+        action = CommandLine::Action::MenuEntryPath;
+    if (action == CommandLine::Action::Window)
+        return {action, path, {}};
     if (path.isEmpty())
         return usage(parser, Texts::tr("Name the folder whose menu entry to change."));
-    return {
-        adding ? CommandLine::Action::AddToMenu : CommandLine::Action::RemoveFromMenu, path, {}};
+    return {action, path, {}};
 }

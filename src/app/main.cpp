@@ -6,6 +6,7 @@
 #include "common/Application.h"
 #include "common/FileUrl.h"
 #include "common/Guide.h"
+#include "common/PathNames.h"
 #include "common/ProgramFolder.h"
 #include "launch/Messages.h"
 #include "menu/FolderMenu.h"
@@ -48,11 +49,21 @@ int answer(const QString& text, int status) {
     return kWriteErrorStatus;
 }
 
+menu::Outcome menuOutcome(const CommandLine& command) {
+    switch (command.action) {
+    case CommandLine::Action::AddToMenu:
+        return menu::addToMenu(command.path, common::executablePath());
+    case CommandLine::Action::RemoveFromMenu:
+        return menu::removeFromMenu(command.path);
+    default:
+        break;
+    }
+    return menu::findEntry(command.path); // where the entry lies, for tools/install.sh
+}
+
 int changeMenu(int argc, char** argv, const CommandLine& command) {
     const WindowlessApplication texts(argc, argv);
-    const menu::Outcome outcome = command.action == CommandLine::Action::AddToMenu
-                                      ? menu::addToMenu(command.path, common::executablePath())
-                                      : menu::removeFromMenu(command.path);
+    const menu::Outcome outcome = menuOutcome(command);
     if (!outcome.done) {
         print(stderr, outcome.message + QLatin1Char('\n'));
         return kUsageStatus;
@@ -108,7 +119,7 @@ int showProgramFolder(int& argc, char** argv) {
 QString desktopFileNameFor(const QByteArray& folder) {
     if (QFile::exists(menu::folderEntryPath(folder)))
         return common::desktopEntryName(folder);
-    return QLatin1String(menu::kInstalledEntryName);
+    return common::applicationId();
 }
 
 // The path the command line names, looked at before any window exists.
@@ -140,9 +151,9 @@ int showFolder(int& argc, char** argv, const QByteArray& path) {
         return refuse(argc, argv, refusal);
     const auto app = startApplication(argc, argv, 1);
     QApplication::setDesktopFileName(desktopFileNameFor(target.folder));
-    const QString name = QFile::decodeName(target.folder.mid(target.folder.lastIndexOf('/') + 1));
-    ui::MainForm form(ui::MainForm::FolderView{folder, guide, target.imageName,
-                                               name.isEmpty() ? QStringLiteral("/") : name});
+    ui::MainForm form(
+        ui::MainForm::FolderView{folder, guide, target.imageName,
+                                 common::shownFolderName(QFile::decodeName(target.folder))});
     form.show();
     return ui::runUntilClosed();
 }
@@ -163,6 +174,7 @@ int main(int argc, char** argv) {
         return refuse(argc, argv, command.text);
     case CommandLine::Action::AddToMenu:
     case CommandLine::Action::RemoveFromMenu:
+    case CommandLine::Action::MenuEntryPath:
         return changeMenu(argc, argv, command);
     case CommandLine::Action::Window:
         break;

@@ -5,11 +5,10 @@
 #include "catalogue/GameEntry.h"
 #include "catalogue/GameSort.h"
 #include "catalogue/HeaderProbe.h"
+#include "common/Utf8Text.h"
 
 #include <QFile>
-#include <QStringDecoder>
 #include <QStringListModel>
-#include <QVarLengthArray>
 
 #include <algorithm>
 #include <condition_variable>
@@ -76,27 +75,6 @@ private:
     DIR* dir_ = nullptr;
 };
 
-// Decodes file names into one buffer used again for each: the name is only copied into its
-// entry, so a listing of 100,000 images makes no string of its own per name.
-class NameDecoder {
-public:
-    // The name, valid until the next call; nullopt for a name that is not valid UTF-8.
-    std::optional<QString> decode(std::string_view name) {
-        const QByteArrayView bytes(name.data(), name.size());
-        buffer_.resize(utf8_.requiredSpace(bytes.size()));
-        const QChar* end = utf8_.appendToBuffer(buffer_.data(), bytes);
-        if (utf8_.hasError()) {
-            utf8_.resetState();
-            return std::nullopt;
-        }
-        return QString::fromRawData(buffer_.constData(), end - buffer_.constData());
-    }
-
-private:
-    QStringDecoder utf8_{QStringDecoder::Utf8, QStringDecoder::Flag::Stateless};
-    QVarLengthArray<QChar, 256> buffer_;
-};
-
 // The listing's image names, raw as the folder holds them, in one buffer: at 100,000 names a
 // string each would cost more than the names themselves.
 class ImageNames {
@@ -127,7 +105,7 @@ ImageNames listImageNames(FolderReader& reader) {
 
 // The entry of one listed name; a null string when it is no image after all or its name is
 // not valid UTF-8.
-QString entryOf(int folderFd, const ImageNames& names, std::size_t i, NameDecoder& decoder,
+QString entryOf(int folderFd, const ImageNames& names, std::size_t i, common::Utf8Names& decoder,
                 const TitleReader& readTitle) {
     const std::optional<QString> fileName = decoder.decode(names.name(i));
     if (!fileName)
@@ -250,7 +228,7 @@ private:
     }
 
     void sampleThenSpread() {
-        NameDecoder decoder;
+        common::Utf8Names decoder;
         const std::size_t sampled = std::min(size(), kSampledImages);
         const double waitingShare = waitingShareOf([&] {
             for (std::size_t i = 0; i < sampled; ++i)
@@ -264,11 +242,11 @@ private:
     }
 
     void readRanges() {
-        NameDecoder decoder;
+        common::Utf8Names decoder;
         readRanges(decoder);
     }
 
-    void readRanges(NameDecoder& decoder) {
+    void readRanges(common::Utf8Names& decoder) {
         while (const auto range = ranges_->take()) {
             for (std::size_t i = range->begin; i < range->end && !progress_->cancelled; ++i)
                 read(i, decoder);
@@ -278,7 +256,7 @@ private:
 
     // Every image no thread has claimed yet: those in the range of a thread that hangs on a
     // file are read by the threads that still move.
-    void takeOverFree(NameDecoder& decoder) {
+    void takeOverFree(common::Utf8Names& decoder) {
         for (std::size_t i = 0; i < size() && !progress_->cancelled; ++i) {
             if (claims_[i].load(std::memory_order_relaxed) == kFree)
                 read(i, decoder);
@@ -286,12 +264,12 @@ private:
     }
 
     void takeOverFree() {
-        NameDecoder decoder;
+        common::Utf8Names decoder;
         takeOverFree(decoder);
     }
 
     // Reads image i unless another thread has claimed it.
-    void read(std::size_t i, NameDecoder& decoder) {
+    void read(std::size_t i, common::Utf8Names& decoder) {
         unsigned char expected = kFree;
         if (!claims_[i].compare_exchange_strong(expected, kReading))
             return;
@@ -378,10 +356,6 @@ GameListRead readGameList(const QString& folder, std::shared_ptr<ReadProgress> p
         // Out of memory while listing or sorting: nothing to show, and the window says so.
         return {{}, false};
     }
-}
-
-QStringList gameEntries(const QString& folder) {
-    return readGameList(folder, std::make_shared<ReadProgress>()).entries;
 }
 
 } // namespace catalogue

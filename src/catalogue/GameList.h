@@ -54,7 +54,4 @@ GameListRead readGameList(const QString& folder, std::shared_ptr<ReadProgress> p
                           TitleReader readTitle = readTitleAt,
                           std::chrono::milliseconds stuckWait = kStuckReadWait);
 
-// The entries of readGameList, for callers that need no progress.
-QStringList gameEntries(const QString& folder);
-
 } // namespace catalogue

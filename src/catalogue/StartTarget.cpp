@@ -2,6 +2,7 @@
 
 #include "catalogue/GameList.h"
 #include "common/FileUrl.h"
+#include "common/PathNames.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -17,11 +18,6 @@ namespace {
 struct Texts {
     Q_DECLARE_TR_FUNCTIONS(StartTarget)
 };
-
-QByteArray folderOf(const QByteArray& path) {
-    const qsizetype slash = path.lastIndexOf('/');
-    return slash <= 0 ? QByteArrayLiteral("/") : path.left(slash);
-}
 
 StartTarget failure(const QString& text) {
     return StartTarget{{}, {}, text};
@@ -45,9 +41,10 @@ StartTarget startTargetOf(const QByteArray& argument) {
         return StartTarget{common::realPath(absolute), {}, {}};
     // An image that is a link is selected by its own name, in the folder it was named in, as
     // the listing shows it there.
-    const QByteArray name = absolute.mid(absolute.lastIndexOf('/') + 1);
+    const QByteArray name = common::baseName(absolute);
     if (S_ISREG(info.st_mode) && isImageName(std::string_view(name.constData(), name.size())))
-        return StartTarget{common::realPath(folderOf(absolute)), QFile::decodeName(name), {}};
+        return StartTarget{
+            common::realPath(common::folderOf(absolute)), QFile::decodeName(name), {}};
     return failure(
         Texts::tr("Not a folder or a Game Boy image (.gb, .cgb or .gbc): %1").arg(shown));
 }

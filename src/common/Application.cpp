@@ -25,9 +25,13 @@ QString makerEmail() {
     return QStringLiteral(TEBRIX_EMAIL);
 }
 
+QString applicationId() {
+    return QStringLiteral(TEBRIX_APP_ID);
+}
+
 QString desktopEntryName(const QByteArray& absoluteFolder) {
     const QByteArray hash = QCryptographicHash::hash(absoluteFolder, QCryptographicHash::Sha256);
-    return QStringLiteral("example.vexwerk.Tebrix.folder_") +
+    return applicationId() + QStringLiteral(".folder_") +
            QString::fromLatin1(hash.toHex().left(16));
 }
 

@@ -15,7 +15,11 @@ QString applicationVersion();
 QString makerHomePage();
 QString makerEmail();
 
-// The name of the menu entry that tools/install.sh writes for the program's folder (its
+// The reverse-DNS name of the application: the name of its installed desktop entry (which
+// windows carry when no folder's entry matches them), its metainfo and its icon.
+QString applicationId();
+
+// The name of the menu entry that --add-to-menu writes for the program's folder (its
 // absolute path in bytes, as the system spells it): the start of its SHA-256 in hex tells
 // the folders apart. Desktops that match windows to entries by this name (Wayland's app id)
 // then show the entry's name and icon for the window.

@@ -1,9 +1,12 @@
 #include "common/FileUrl.h"
 
+#include "common/PathNames.h"
+
 #include <QFile>
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <unistd.h>
 
 namespace common {
@@ -14,6 +17,12 @@ QByteArray workingFolder() {
     // glibc finds a working folder deeper than PATH_MAX too, where the system call gives up.
     const std::unique_ptr<char, decltype(&std::free)> folder(getcwd(nullptr, 0), &std::free);
     return folder ? QByteArray(folder.get()) : QByteArray();
+}
+
+std::optional<QByteArray> resolved(const QByteArray& path) {
+    const std::unique_ptr<char, decltype(&std::free)> real(realpath(path.constData(), nullptr),
+                                                           &std::free);
+    return real ? std::optional<QByteArray>(real.get()) : std::nullopt;
 }
 
 } // namespace
@@ -38,9 +47,21 @@ QByteArray absolutePathBytes(QByteArray relative) {
 }
 
 QByteArray realPath(const QByteArray& absolute) {
-    const std::unique_ptr<char, decltype(&std::free)> real(realpath(absolute.constData(), nullptr),
-                                                           &std::free);
-    return real ? QByteArray(real.get()) : absolute;
+    if (const std::optional<QByteArray> real = resolved(absolute))
+        return *real;
+    if (!absolute.startsWith('/'))
+        return absolute;
+    // Walks up to the folder that is there; the names below it are taken as written.
+    QByteArray existing = lexicalPath(absolute);
+    QByteArray rest;
+    std::optional<QByteArray> real;
+    while (!(real = resolved(existing))) {
+        if (existing == "/")
+            return absolute;
+        rest.prepend('/' + baseName(existing));
+        existing = folderOf(existing);
+    }
+    return *real == "/" && !rest.isEmpty() ? rest : *real + rest;
 }
 
 QUrl localFileUrl(const QString& path) {

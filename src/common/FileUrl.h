@@ -15,7 +15,10 @@ QByteArray absolutePath(const QString& path);
 QByteArray absolutePathBytes(QByteArray path);
 
 // An absolute path with its links and "." and ".." resolved, where the system can name the
-// file so (it exists, and the result is within PATH_MAX); the path as given otherwise.
+// file so (it exists, and the result is within PATH_MAX). Otherwise, as for a folder on a
+// card that was taken out, the longest part of it that the system can resolve is resolved
+// and the names after it are taken as written (see lexicalPath), so that "gone/", "gone"
+// and "x//gone" still name the same folder. A path that is not absolute is given back.
 QByteArray realPath(const QByteArray& absolute);
 
 // The file URL of absolutePath(path), built from its bytes percent-encoded, so that every

@@ -2,6 +2,7 @@
 
 #include "Version.h"
 #include "common/Application.h"
+#include "common/PathNames.h"
 #include "common/ProgramFolder.h"
 
 #include <QFile>
@@ -14,7 +15,7 @@ QByteArray programGuide() {
     const QByteArray executable = executablePath();
     if (executable.isEmpty())
         return {};
-    const QByteArray folder = executable.left(executable.lastIndexOf('/') + 1);
+    const QByteArray folder = folderOf(executable) + '/';
     const QByteArray name = QFile::encodeName(ApplicationTitle()) + ".txt";
     const QByteArray beside = folder + name;
     if (access(beside.constData(), F_OK) == 0)

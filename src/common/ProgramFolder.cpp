@@ -1,6 +1,7 @@
 #include "common/ProgramFolder.h"
 
-#include <QStringDecoder>
+#include "common/PathNames.h"
+#include "common/Utf8Text.h"
 
 #include <climits>
 #include <fcntl.h>
@@ -17,25 +18,10 @@ namespace {
 // every file path in the folder within PATH_MAX.
 constexpr qsizetype kRoomForAName = 1 + NAME_MAX;
 
-QByteArray folderOf(const QByteArray& path) {
-    const qsizetype slash = path.lastIndexOf('/');
-    if (slash < 0)
-        return QByteArrayLiteral(".");
-    return slash == 0 ? QByteArrayLiteral("/") : path.left(slash);
-}
-
-QByteArray nameOf(const QByteArray& path) {
-    return path.mid(path.lastIndexOf('/') + 1);
-}
-
 std::optional<QString> usableName(const QByteArray& folder) {
     if (folder.size() + kRoomForAName >= PATH_MAX)
         return std::nullopt;
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = utf8(folder);
-    if (utf8.hasError())
-        return std::nullopt;
-    return text;
+    return utf8Text(folder);
 }
 
 bool sameFile(const struct stat& a, const struct stat& b) {
@@ -55,7 +41,7 @@ int openFolderStartedFrom() {
     const int folder = open(folderOf(path).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     struct stat there;
     if (folder >= 0 &&
-        fstatat(folder, nameOf(path).constData(), &there, AT_SYMLINK_NOFOLLOW) == 0 &&
+        fstatat(folder, baseName(path).constData(), &there, AT_SYMLINK_NOFOLLOW) == 0 &&
         sameFile(there, running))
         return folder;
     if (folder >= 0)

@@ -189,6 +189,11 @@ StartedProgram::StartedProgram(const SpawnedProgram& spawned)
     : QObject(QCoreApplication::instance()), pidFd_(spawned.pidFd), errorFile_(spawned.errorFile),
       keeperPidFd_(spawned.keeperPidFd), shownName_(spawned.shownName),
       notifier_(new QSocketNotifier(qintptr(pidFd_), QSocketNotifier::Read, this)) {
+    // The two seconds of an early end count from here, not from the spawn, which happened
+    // earlier on the launch's thread: the hand-over to this thread's event loop comes between.
+    // Any time it waits there makes the program's end look that much earlier than it was;
+    // it is a queued call behind the window's own events, so only a window that does not
+    // answer for seconds could make a program that ran a while pass for one that ended at once.
     sinceStart_.start();
     connect(notifier_, &QSocketNotifier::activated, this, &StartedProgram::reap);
     if (keeperPidFd_ >= 0) {

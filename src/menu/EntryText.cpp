@@ -1,7 +1,9 @@
 #include "menu/EntryText.h"
 
+#include "common/PathNames.h"
+#include "common/Utf8Text.h"
+
 #include <QCoreApplication>
-#include <QStringDecoder>
 
 #include <algorithm>
 #include <optional>
@@ -23,23 +25,10 @@ bool isReplacedKey(QByteArrayView line) {
     return false;
 }
 
-std::optional<QString> utf8Text(const QByteArray& bytes) {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = utf8(bytes);
-    if (utf8.hasError())
-        return std::nullopt;
-    return text;
-}
-
 bool hasUnwritableControl(const QString& text) {
     return std::any_of(text.begin(), text.end(), [](QChar c) {
         return c.category() == QChar::Other_Control && c != u'\n' && c != u'\t' && c != u'\r';
     });
-}
-
-QString nameOf(const QString& folder) {
-    const QString name = folder.mid(folder.lastIndexOf(QLatin1Char('/')) + 1);
-    return name.isEmpty() ? folder : name;
 }
 
 QString folderNameError(const QString& shown, const char* why) {
@@ -93,7 +82,7 @@ QString execLine(const QString& program, const QString& folder) {
 EntryText folderEntryText(const QByteArray& folder, const QByteArray& program,
                           const QByteArray& templateText) {
     const QString shown = QString::fromUtf8(folder);
-    const std::optional<QString> folderText = utf8Text(folder);
+    const std::optional<QString> folderText = common::utf8Text(folder);
     if (!folderText)
         return {{},
                 folderNameError(shown, QT_TRANSLATE_NOOP("Menu", "its name is not UTF-8 text."))};
@@ -101,7 +90,7 @@ EntryText folderEntryText(const QByteArray& folder, const QByteArray& program,
         return {{},
                 folderNameError(shown,
                                 QT_TRANSLATE_NOOP("Menu", "its name holds control characters."))};
-    const std::optional<QString> programText = utf8Text(program);
+    const std::optional<QString> programText = common::utf8Text(program);
     if (!programText || hasUnwritableControl(*programText))
         return {{},
                 Texts::tr("Cannot add a menu entry that starts %1: its path cannot be "
@@ -114,7 +103,7 @@ EntryText folderEntryText(const QByteArray& folder, const QByteArray& program,
             continue;
         text += line + '\n';
         if (line == "[Desktop Entry]") {
-            const QString name = Texts::tr("Tebrix (%1)").arg(nameOf(*folderText));
+            const QString name = Texts::tr("Tebrix (%1)").arg(common::shownFolderName(*folderText));
             text += "Name=" + desktopValue(name).toUtf8() + '\n';
             text += "TryExec=" + desktopValue(*programText).toUtf8() + '\n';
             text += "Exec=" + desktopValue(execLine(*programText, *folderText)).toUtf8() + '\n';

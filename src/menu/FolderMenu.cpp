@@ -3,6 +3,8 @@
 #include "common/Application.h"
 #include "common/FileReplace.h"
 #include "common/FileUrl.h"
+#include "common/PathNames.h"
+#include "common/XdgFolder.h"
 #include "menu/EntryText.h"
 
 #include <QCoreApplication>
@@ -26,7 +28,7 @@ QString errorText() {
 }
 
 QByteArray installedEntryTemplate() {
-    QFile file(QStringLiteral(":/menu/%1.desktop").arg(QLatin1String(kInstalledEntryName)));
+    QFile file(QStringLiteral(":/menu/%1.desktop").arg(common::applicationId()));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
@@ -53,14 +55,8 @@ Outcome writeEntry(const QString& path, const QByteArray& text) {
 } // namespace
 
 QString userApplicationsFolder() {
-    QString data = qEnvironmentVariable("XDG_DATA_HOME");
-    if (!data.startsWith(QLatin1Char('/'))) { // a relative one is to be ignored
-        const QString home = qEnvironmentVariable("HOME");
-        if (!home.startsWith(QLatin1Char('/')))
-            return {};
-        data = home + QStringLiteral("/.local/share");
-    }
-    return data + QStringLiteral("/applications");
+    const QString data = common::xdgFolder("XDG_DATA_HOME", QLatin1StringView(".local/share"));
+    return data.isEmpty() ? QString() : data + QStringLiteral("/applications");
 }
 
 QString folderEntryPath(const QByteArray& realFolder) {
@@ -92,15 +88,20 @@ Outcome addToMenu(const QByteArray& folder, const QByteArray& program) {
     const Outcome written = writeEntry(path, entry.text);
     if (!written.done)
         return written;
-    const QString name = QFile::decodeName(real.mid(real.lastIndexOf('/') + 1));
+    const QString name = common::shownFolderName(QFile::decodeName(real));
     return Outcome{true, Texts::tr("The menu has \"Tebrix (%1)\" now: %2").arg(name, path)};
 }
 
+Outcome findEntry(const QByteArray& folder) {
+    const QString path = folderEntryPath(common::realPath(common::absolutePathBytes(folder)));
+    return path.isEmpty() ? failure(noHomeText()) : Outcome{true, path};
+}
+
 Outcome removeFromMenu(const QByteArray& folder) {
-    const QByteArray real = common::realPath(common::absolutePathBytes(folder));
-    const QString path = folderEntryPath(real);
-    if (path.isEmpty())
-        return failure(noHomeText());
+    const Outcome entry = findEntry(folder);
+    if (!entry.done)
+        return entry;
+    const QString& path = entry.message;
     const QString shown = QFile::decodeName(folder);
     if (!QFile::exists(path))
         return Outcome{true, Texts::tr("The menu holds no entry for %1.").arg(shown)};

@@ -5,9 +5,6 @@
 
 namespace menu {
 
-// The installed desktop entry's name, which windows carry when no folder entry matches them.
-inline constexpr char kInstalledEntryName[] = "example.vexwerk.Tebrix";
-
 // What came of a change to the menu: a sentence for the user either way.
 struct Outcome {
     bool done = false;
@@ -21,6 +18,12 @@ QString userApplicationsFolder();
 // The user's menu entry file for a folder (its real path in bytes), named as
 // common::desktopEntryName names it; empty where userApplicationsFolder is.
 QString folderEntryPath(const QByteArray& realFolder);
+
+// The menu entry file of FOLDER, a path as given (relative to the working folder), as the
+// message; whether or not the folder is still there: a folder on a card that was taken out
+// is named as it was when it was added, however the path is spelt (see common::realPath).
+// Not done, saying why, without a place for menu entries.
+Outcome findEntry(const QByteArray& folder);
 
 // Writes (or rewrites) the menu entry "Tebrix (FOLDER's name)" that starts PROGRAM on FOLDER,
 // a path as given (relative to the working folder). Nothing is written into FOLDER itself.

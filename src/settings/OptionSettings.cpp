@@ -1,9 +1,9 @@
 #include "settings/OptionSettings.h"
 
 #include "common/Application.h"
+#include "common/XdgFolder.h"
 
 #include <QDir>
-#include <QStandardPaths>
 
 namespace settings {
 
@@ -35,13 +35,12 @@ int checkValueFromText(const QString& text) {
     return isNumber && value >= kClear && value <= kGreyed ? value : kClear;
 }
 
-// The XDG base directory rules ignore a relative XDG_CONFIG_HOME; Qt 6.4 takes it as it is,
-// which would put the store in whatever the working folder is, such as a folder of images.
+// Not Qt's GenericConfigLocation: Qt 6.4 takes a relative XDG_CONFIG_HOME as it is. Where
+// HOME names no absolute folder either, the store goes under Qt's home folder (the root
+// folder when HOME is unset).
 QString configHome() {
-    const QString configured =
-        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    return QDir::isAbsolutePath(configured) ? configured
-                                            : QDir::homePath() + QStringLiteral("/.config");
+    const QString configured = common::xdgFolder("XDG_CONFIG_HOME", QLatin1StringView(".config"));
+    return configured.isEmpty() ? QDir::homePath() + QStringLiteral("/.config") : configured;
 }
 
 } // namespace

@@ -30,8 +30,6 @@ constexpr int kClientHeight = 2412;
 // A quarter inch: leaves the caption room under the picture.
 constexpr int kPictureTwips = 360;
 
-// Only when the working folder itself cannot be read back, so that the guide has no name.
-
 void dress(QWidget* control, const char* name, const TwipsRect& place, const QFont& font) {
     control->setObjectName(QLatin1String(name));
     control->setFont(font);
@@ -39,9 +37,6 @@ void dress(QWidget* control, const char* name, const TwipsRect& place, const QFo
 }
 
 } // namespace
-
-FrmAboutvex::FrmAboutvex(const QString& programFolder, QWidget* owner)
-    : FrmAboutvex(programFolder, guideInFolder(programFolder), owner) {}
 
 FrmAboutvex::FrmAboutvex(const QString& workingFolder, const QUrl& guide, QWidget* owner)
     : QDialog(owner, kWindowFlags), programFolder_(workingFolder), guide_(guide) {
@@ -109,6 +104,7 @@ QUrl FrmAboutvex::guideInFolder(const QString& folder) {
 }
 
 void FrmAboutvex::Command2_Click() {
+    // Only when the working folder itself cannot be read back, so that the guide has no name.
     if (guide_.isEmpty()) {
         showMessageBox(
             this, tr("The user guide cannot be opened: Tebrix cannot name the folder it is in."));

@@ -18,8 +18,6 @@ class FrmAboutvex : public QDialog {
     Q_OBJECT
 
 public:
-    // The guide is the one in the program folder.
-    FrmAboutvex(const QString& programFolder, QWidget* owner);
     // Openings run in WORKINGFOLDER; Doc opens GUIDE.
     FrmAboutvex(const QString& workingFolder, const QUrl& guide, QWidget* owner);
 

@@ -1,6 +1,7 @@
 // `tebrix [FOLDER | IMAGE]`: what a path on the command line points the launcher at, and the
 // answers the program gives on a terminal, where there need not be a display at all.
 #include "DeepFolder.h"
+#include "GameEntries.h"
 #include "Isolation.h"
 #include "catalogue/GameEntry.h"
 #include "catalogue/GameList.h"
@@ -121,7 +122,7 @@ private slots:
         QCOMPARE(target.folder, deep.path());
         QCOMPARE(target.imageName, image);
         QCOMPARE(common::usableFolder(target.folder), ".");
-        QCOMPARE(catalogue::gameEntries("."), QStringList{catalogue::makeGameEntry("", "game.gb")});
+        QCOMPARE(gameEntries("."), QStringList{catalogue::makeGameEntry("", "game.gb")});
     }
 
     void badPathsAreNamed_data() {

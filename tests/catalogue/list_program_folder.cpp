@@ -1,14 +1,13 @@
 // Prints the program folder, the file URL of the user guide in it, and the game entries found
 // in it, one per line, so a test can run a copy of this program from folders with awkward
 // names and ways of starting it.
-#include "catalogue/GameList.h"
+#include "GameEntries.h"
 #include "common/FileUrl.h"
 #include "common/ProgramFolder.h"
 
 #include <QTextStream>
 
 using namespace common;
-using namespace catalogue;
 
 int main() {
     const QString folder = resolveProgramFolder();

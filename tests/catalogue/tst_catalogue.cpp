@@ -2,6 +2,7 @@
 #include "CartridgeImages.h"
 #include "Deadline.h"
 #include "DeepFolder.h"
+#include "GameEntries.h"
 #include "ReadLatch.h"
 #include "catalogue/ConcurrentWork.h"
 #include "catalogue/DetachedThreads.h"
@@ -9,6 +10,7 @@
 #include "catalogue/GameList.h"
 #include "catalogue/GameSort.h"
 #include "catalogue/HeaderProbe.h"
+#include "common/PathNames.h"
 #include "common/ProgramFolder.h"
 
 #include <QProcess>
@@ -148,6 +150,8 @@ private slots:
     void programFolderFromDeepInside_data();
     void programFolderFromDeepInside();
     void programFolderWithoutProc();
+    void pathParts_data();
+    void pathParts();
 
 private:
     QDir dir() const { return QDir(folder_->path()); }
@@ -676,6 +680,31 @@ void CatalogueTest::programFolderWithoutProc() {
         runLister("unshare", dir().path(),
                   {"--mount", "sh", "-c", "umount /proc && exec \"$0\"", folder + "/lister"});
     QCOMPARE(lines, QStringList({"", "", ""}));
+}
+
+void CatalogueTest::pathParts_data() {
+    QTest::addColumn<QByteArray>("path");
+    QTest::addColumn<QByteArray>("folder");
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QString>("shownName");
+    // clang-format off
+    QTest::newRow("a file in a folder") << QByteArray("/games/gb/tetris.gb") << QByteArray("/games/gb") << QByteArray("tetris.gb") << "tetris.gb";
+    QTest::newRow("a name in the root") << QByteArray("/games") << QByteArray("/") << QByteArray("games") << "games";
+    QTest::newRow("the root") << QByteArray("/") << QByteArray("/") << QByteArray() << "/";
+    QTest::newRow("a bare name") << QByteArray("tetris.gb") << QByteArray(".") << QByteArray("tetris.gb") << "tetris.gb";
+    QTest::newRow("a relative path") << QByteArray("gb/tetris.gb") << QByteArray("gb") << QByteArray("tetris.gb") << "tetris.gb";
+    // clang-format on
+}
+
+void CatalogueTest::pathParts() {
+    QFETCH(QByteArray, path);
+    QFETCH(QByteArray, folder);
+    QFETCH(QByteArray, name);
+    QFETCH(QString, shownName);
+    QCOMPARE(common::folderOf(path), folder);
+    QCOMPARE(common::baseName(path), name);
+    QCOMPARE(common::baseName(QString::fromLatin1(path)), QString::fromLatin1(name));
+    QCOMPARE(common::shownFolderName(QString::fromLatin1(path)), shownName);
 }
 
 QTEST_GUILESS_MAIN(CatalogueTest)

@@ -1,11 +1,13 @@
 #include "Installer.h"
 
+#include "common/Application.h"
+
 #include <QDir>
 #include <QProcess>
 
 QString Installer::iconPath() const {
-    return home_.filePath(
-        QStringLiteral(".local/share/icons/hicolor/scalable/apps/example.vexwerk.Tebrix.svg"));
+    return home_.filePath(QStringLiteral(".local/share/icons/hicolor/scalable/apps/") +
+                          common::applicationId() + QStringLiteral(".svg"));
 }
 
 QStringList Installer::entries() const {

@@ -15,9 +15,11 @@
 #include <QFile>
 #include <QProcess>
 #include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -25,6 +27,11 @@
 namespace {
 
 const QString kSourceDir = QStringLiteral(TEBRIX_SOURCE_DIR);
+
+// A desktop file as the build made it, named by the application id: "desktop", "metainfo.xml".
+QString builtDesktopFile(const QString& type) {
+    return QStringLiteral(TEBRIX_BUILD_DIR "/dist/") + common::applicationId() + '.' + type;
+}
 
 QByteArray contentsOf(const QString& path) {
     QFile file(path);
@@ -69,7 +76,10 @@ private slots:
     void neverOverwritesAFileItDidNotInstall();
     void refusesFolder_data();
     void refusesFolder();
-    void saysWhatItNeedsWithoutHome();
+    void refusesHome_data();
+    void refusesHome();
+    void interruptedInstallLeavesNothing_data();
+    void interruptedInstallLeavesNothing();
     void helpIsPrinted();
 
 private:
@@ -124,12 +134,9 @@ void DesktopTest::shippedFilesAreValid_data() {
     QTest::addColumn<QString>("program");
     QTest::addColumn<QStringList>("arguments");
     QTest::newRow("installed entry")
-        << "desktop-file-validate"
-        << QStringList{kSourceDir + "/dist/example.vexwerk.Tebrix.desktop"};
+        << "desktop-file-validate" << QStringList{builtDesktopFile("desktop")};
     QTest::newRow("AppStream metainfo")
-        << "appstreamcli"
-        << QStringList{"validate", "--no-net",
-                       kSourceDir + "/dist/example.vexwerk.Tebrix.metainfo.xml"};
+        << "appstreamcli" << QStringList{"validate", "--no-net", builtDesktopFile("metainfo.xml")};
     QTest::newRow("man page") << "mandoc"
                               << QStringList{"-T", "lint", "-W", "warning",
                                              kSourceDir + "/doc/tebrix.1"};
@@ -143,11 +150,10 @@ void DesktopTest::shippedFilesAreValid() {
 }
 
 void DesktopTest::metainfoNamesThisVersionAndEntry() {
-    const QByteArray metainfo =
-        contentsOf(kSourceDir + "/dist/example.vexwerk.Tebrix.metainfo.xml");
+    const QByteArray metainfo = contentsOf(builtDesktopFile("metainfo.xml"));
     QVERIFY(metainfo.contains("<release version=\"" TEBRIX_VERSION "\""));
-    QVERIFY(metainfo.contains(
-        "<launchable type=\"desktop-id\">example.vexwerk.Tebrix.desktop</launchable>"));
+    QVERIFY(metainfo.contains("<launchable type=\"desktop-id\">" +
+                              common::applicationId().toLatin1() + ".desktop</launchable>"));
 }
 
 void DesktopTest::installPutsTheProgramUnderTheHomeFolder() {
@@ -160,10 +166,11 @@ void DesktopTest::installPutsTheProgramUnderTheHomeFolder() {
     QCOMPARE(contentsOf(installer_->iconPath()),
              contentsOf(kSourceDir + "/src/ui/resources/tebrix.svg"));
     const QString home = installer_->home();
-    for (const char* file : {"share/doc/tebrix/Tebrix.txt", "share/man/man1/tebrix.1.gz",
-                             "share/applications/example.vexwerk.Tebrix.desktop",
-                             "share/metainfo/example.vexwerk.Tebrix.metainfo.xml"})
-        QVERIFY2(QFile::exists(home + "/.local/" + file), file);
+    const QString id = common::applicationId();
+    for (const QString& file : QStringList{
+             "share/doc/tebrix/Tebrix.txt", "share/man/man1/tebrix.1.gz",
+             "share/applications/" + id + ".desktop", "share/metainfo/" + id + ".metainfo.xml"})
+        QVERIFY2(QFile::exists(home + "/.local/" + file), qPrintable(file));
 
     const QStringList entries = installer_->entries();
     QCOMPARE(entries.size(), 1);
@@ -180,7 +187,7 @@ void DesktopTest::installPutsTheProgramUnderTheHomeFolder() {
         gio.setProcessEnvironment(environment);
         gio.start("gio", {"mime", type});
         QVERIFY(gio.waitForFinished(20000));
-        QVERIFY2(gio.readAllStandardOutput().contains("example.vexwerk.Tebrix.desktop"), type);
+        QVERIFY2(gio.readAllStandardOutput().contains(id.toLatin1() + ".desktop"), type);
     }
 }
 
@@ -258,11 +265,11 @@ void DesktopTest::removeAndUninstallTakeAwayOnlyWhatItInstalled() {
     QVERIFY2(uninstalled.exitCode == 0, qPrintable(uninstalled.errors));
     QCOMPARE(filesUnder(first), own);
     QCOMPARE(installer_->entries(), QStringList());
-    // Left: the file of the player's own, and the caches the desktop tools keep.
-    const QStringList left = filesUnder(home);
-    QVERIFY2(left.contains(".local/bin/mine"), qPrintable(left.join(' ')));
-    for (const QString& file : left)
-        QVERIFY2(file == ".local/bin/mine" || file.endsWith(".cache"), qPrintable(file));
+    // Left: the file of the player's own; the caches of the desktop tools went with the
+    // folders install.sh made for the entries and the icon.
+    QCOMPARE(filesUnder(home), QStringList{".local/bin/mine"});
+    QCOMPARE(QDir(home + "/.local/share").entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList());
 }
 
 void DesktopTest::earlierEntryIsReplacedAndItsCopyLeftAlone() {
@@ -333,13 +340,87 @@ void DesktopTest::refusesFolder() {
         QStringList());
 }
 
-void DesktopTest::saysWhatItNeedsWithoutHome() {
+void DesktopTest::refusesHome_data() {
+    QTest::addColumn<QString>("home"); // in the temporary home folder; empty: HOME unset
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("unset") << QString() << "HOME is not set";
+    // The list of what it installed holds a path a line.
+    QTest::newRow("a line break in it") << "home\nof a player"
+                                        << "holds a line break";
+}
+
+void DesktopTest::refusesHome() {
+    QFETCH(QString, home);
+    QFETCH(QString, reason);
     QProcessEnvironment environment = installer_->environment();
     environment.remove("HOME");
+    const QString path = installer_->home() + '/' + home;
+    if (!home.isEmpty()) {
+        QVERIFY(QDir().mkpath(path));
+        environment.insert("HOME", path);
+    }
     const Installer::Result result = installer_->runWith({makeFolder("games")}, environment);
     QCOMPARE(result.exitCode, 1);
-    QVERIFY2(result.errors.contains("HOME is not set"), qPrintable(result.errors));
+    QVERIFY2(result.errors.contains(reason), qPrintable(result.errors));
     QVERIFY2(!result.errors.contains("unbound variable"), qPrintable(result.errors));
+    QCOMPARE(filesUnder(installer_->home()), QStringList());
+}
+
+void DesktopTest::interruptedInstallLeavesNothing_data() {
+    QTest::addColumn<QString>("command"); // held up, with the temporaries of that moment
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<bool>("toTheGroup"); // as Ctrl+C in a terminal sends it
+    QTest::newRow("SIGTERM while installing into the staging folder")
+        << "cmake" << SIGTERM << false;
+    QTest::newRow("SIGTERM with files staged beside their places") << "chmod" << SIGTERM << false;
+    QTest::newRow("Ctrl+C while installing into the staging folder") << "cmake" << SIGINT << true;
+    QTest::newRow("Ctrl+C with files staged beside their places") << "chmod" << SIGINT << true;
+    QTest::newRow("closed terminal with files staged") << "chmod" << SIGHUP << true;
+}
+
+// Stopped at a moment when it has made temporaries, the script takes away all it made, the
+// staging folder, the files beside their places, the scratch folder and the folders it made.
+void DesktopTest::interruptedInstallLeavesNothing() {
+    QFETCH(QString, command);
+    QFETCH(int, signal);
+    QFETCH(bool, toTheGroup);
+    const QString real = QStandardPaths::findExecutable(command);
+    QVERIFY(!real.isEmpty());
+    // A stand-in that says when it runs, then holds the script there for a moment.
+    const QTemporaryDir bin;
+    const QTemporaryDir tmp;
+    QVERIFY(bin.isValid() && tmp.isValid());
+    const QString mark = bin.filePath("running");
+    QFile standIn(bin.filePath(command));
+    QVERIFY(standIn.open(QIODevice::WriteOnly));
+    standIn.write("#!/bin/sh\n: >\"$TEBRIX_TEST_MARK\"\nsleep 1\nexec \"" +
+                  QFile::encodeName(real) + "\" \"$@\"\n");
+    standIn.close();
+    QVERIFY(standIn.setPermissions(QFile::ReadOwner | QFile::ExeOwner));
+    QProcessEnvironment environment = installer_->environment();
+    environment.insert("PATH", bin.path() + ':' + environment.value("PATH"));
+    environment.insert("TMPDIR", tmp.path());
+    environment.insert("TEBRIX_TEST_MARK", mark);
+
+    QProcess script;
+    script.setProcessEnvironment(environment);
+    // In a process group of its own, which the signal of a terminal reaches as a whole.
+    script.start("setsid", {kSourceDir + "/tools/install.sh", makeFolder("games")});
+    QVERIFY(script.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(mark), 60000);
+    const pid_t group = script.processId();
+    QCOMPARE(kill(toTheGroup ? -group : group, signal), 0);
+    QVERIFY(script.waitForFinished(60000));
+    // And what it started, which may outlive it.
+    QTRY_VERIFY_WITH_TIMEOUT(kill(-group, 0) != 0, 60000);
+    QCOMPARE(
+        QDir(installer_->home()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+        QStringList());
+    QCOMPARE(QDir(tmp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList());
+    // Ended through its exit trap, with the status of that signal.
+    QCOMPARE(script.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(script.exitCode(), 128 + signal);
 }
 
 void DesktopTest::helpIsPrinted() {

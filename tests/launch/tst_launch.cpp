@@ -14,7 +14,6 @@
 
 #include <QProcess>
 #include <QRandomGenerator>
-#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -165,6 +164,10 @@ private:
     }
 
     std::unique_ptr<IsolatedSettings> settings_;
+    // The user's home, where programs in ~/.local/bin are looked for; a space shows that the
+    // path offered in a message is quoted.
+    std::unique_ptr<QTemporaryDir> home_;
+    std::unique_ptr<ScopedVariable> homeVariable_;
     std::unique_ptr<QTemporaryDir> folder_;
     std::unique_ptr<StandInEmulator> emulator_;
     QStringList messages_;
@@ -173,6 +176,9 @@ private:
 void LaunchTest::init() {
     settings_.reset(); // gives XDG_CONFIG_HOME back before the next one changes it
     settings_ = std::make_unique<IsolatedSettings>();
+    homeVariable_.reset(); // gives HOME back before the next one changes it
+    home_ = std::make_unique<QTemporaryDir>(QDir::tempPath() + "/home of x-XXXXXX");
+    homeVariable_ = std::make_unique<ScopedVariable>("HOME", QFile::encodeName(home_->path()));
     folder_ = std::make_unique<QTemporaryDir>();
     emulator_.reset(); // gives PATH back before the next one changes it
     emulator_ = std::make_unique<StandInEmulator>();
@@ -536,19 +542,16 @@ void LaunchTest::notOnPathNamesTheProgramOffThePath_data() {
     QTest::addColumn<QString>("command");
     QTest::addColumn<bool>("otherCommand");
     QTest::newRow("ZAMP") << "ZAMP" << false;
-    QTest::newRow("other command") << "mgba -f" << true;
+    // A name no package installs: a program of the machine's in /usr/games comes first.
+    QTest::newRow("other command") << "tebrix-test-emulator -f" << true;
 }
 
 // Desktops put ~/.local/bin (and /usr/games) on a session's PATH, not on every PATH.
 void LaunchTest::notOnPathNamesTheProgramOffThePath() {
     QFETCH(QString, command);
     QFETCH(bool, otherCommand);
-    const QTemporaryDir home(QDir::tempPath() + "/home of x-XXXXXX");
-    const QByteArray originalHome = qgetenv("HOME");
-    const auto giveHomeBack = qScopeGuard([&] { qputenv("HOME", originalHome); });
-    qputenv("HOME", QFile::encodeName(home.path()));
     const QString program = command.section(' ', 0, 0);
-    const QString installed = home.path() + "/.local/bin/" + program;
+    const QString installed = home_->path() + "/.local/bin/" + program;
     QVERIFY(QDir().mkpath(QFileInfo(installed).path()));
     QVERIFY(QFile::copy(emulator_->install(program), installed));
     emulator_->usePath(emulator_->originalPath());

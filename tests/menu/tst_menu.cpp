@@ -44,7 +44,10 @@ private slots:
     void entryLooksLikeTheInstalledOne();
     void rerunUpdatesAndRemoveTakesAway();
     void aFullDiskKeepsTheEntry();
+    void rootFolderIsShownAsASlash();
     void relativeFolderIsTheRealOne();
+    void goneFolderIsRemovedHoweverSpelt_data();
+    void goneFolderIsRemovedHoweverSpelt();
     void refusesFolder_data();
     void refusesFolder();
     void saysWhatItNeedsWithoutHome();
@@ -141,7 +144,7 @@ void MenuTest::entryLooksLikeTheInstalledOne() {
     QVERIFY(menu::addToMenu(folder, "/usr/bin/tebrix").done);
     const QString entry = onlyEntry();
     QCOMPARE(QFileInfo(entry).completeBaseName(), common::desktopEntryName(folder));
-    QCOMPARE(desktopEntryValue(entry, "Icon"), QString::fromLatin1(menu::kInstalledEntryName));
+    QCOMPARE(desktopEntryValue(entry, "Icon"), common::applicationId());
     QCOMPARE(desktopEntryValue(entry, "Categories"), "Game;Emulator;");
     // Shown in the menu, and not offered for other folders and files.
     QCOMPARE(desktopEntryValue(entry, "NoDisplay"), QString());
@@ -185,6 +188,13 @@ void MenuTest::aFullDiskKeepsTheEntry() {
     QCOMPARE(desktopEntryValue(entry, "TryExec"), "/old/tebrix");
 }
 
+// The root has no name of its own: the entry and the message both show it as "/".
+void MenuTest::rootFolderIsShownAsASlash() {
+    const menu::Outcome outcome = menu::addToMenu("/", "/usr/bin/tebrix");
+    QVERIFY2(outcome.message.contains("\"Tebrix (/)\""), qPrintable(outcome.message));
+    QCOMPARE(desktopEntryValue(onlyEntry(), "Name"), "Tebrix (/)");
+}
+
 void MenuTest::relativeFolderIsTheRealOne() {
     const QByteArray folder = makeFolder("real");
     QVERIFY(symlink("real", QFile::encodeName(place_->filePath("link")).constData()) == 0);
@@ -194,6 +204,30 @@ void MenuTest::relativeFolderIsTheRealOne() {
     QVERIFY(menu::addToMenu("./link", "/usr/bin/tebrix").done);
     QCOMPARE(QFileInfo(onlyEntry()).completeBaseName(), common::desktopEntryName(folder));
     QVERIFY(menu::removeFromMenu("link").done);
+    QCOMPARE(onlyEntry(), QString());
+}
+
+void MenuTest::goneFolderIsRemovedHoweverSpelt_data() {
+    QTest::addColumn<QString>("spelling"); // %1: the place the folder was in
+    QTest::newRow("ending in a slash") << "%1/card/games/";
+    QTest::newRow("doubled slashes") << "%1//card//games";
+    QTest::newRow("dot and dot-dot") << "%1/card/./other/../games";
+    QTest::newRow("through a link to the place") << "%1/link/card/games";
+}
+
+// A card taken out: its folder is gone, and the entry still goes, however the path is spelt.
+void MenuTest::goneFolderIsRemovedHoweverSpelt() {
+    QFETCH(QString, spelling);
+    QVERIFY(QDir().mkpath(place_->filePath("card/games")));
+    QVERIFY(symlink(".", QFile::encodeName(place_->filePath("link")).constData()) == 0);
+    QVERIFY(
+        menu::addToMenu(QFile::encodeName(place_->filePath("card/games")), "/usr/bin/tebrix").done);
+    QVERIFY(!onlyEntry().isEmpty());
+    QVERIFY(QDir(place_->filePath("card")).removeRecursively());
+
+    const menu::Outcome outcome =
+        menu::removeFromMenu(QFile::encodeName(spelling.arg(place_->path())));
+    QVERIFY2(outcome.message.contains("is gone"), qPrintable(outcome.message));
     QCOMPARE(onlyEntry(), QString());
 }
 

@@ -1,7 +1,7 @@
 // The made-up images must show the launcher every case they were made for, or trying it
 // by hand on them proves nothing.
+#include "GameEntries.h"
 #include "catalogue/GameEntry.h"
-#include "catalogue/GameList.h"
 #include "catalogue/HeaderProbe.h"
 
 #include <QFileInfo>

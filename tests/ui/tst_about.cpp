@@ -123,14 +123,14 @@ class TestAbout : public QObject {
 
 private slots:
     void versionLine() {
-        const FrmAboutvex box(folder_.path(), nullptr);
+        const FrmAboutvex box(folder_.path(), guide(), nullptr);
         const QLabel* label = Find<QLabel>(box, "Label1");
         QVERIFY(label);
         QCOMPARE(label->text(), QStringLiteral("Tebrix v1.0.0"));
     }
 
     void window() {
-        const FrmAboutvex box(folder_.path(), nullptr);
+        const FrmAboutvex box(folder_.path(), guide(), nullptr);
         QCOMPARE(box.windowTitle(), QStringLiteral("About..."));
         QCOMPARE(box.windowType(), Qt::Tool);
         const Qt::WindowFlags flags = box.windowFlags();
@@ -178,7 +178,7 @@ private slots:
         QFETCH(qreal, points);
         QFETCH(bool, bold);
 
-        const FrmAboutvex box(folder_.path(), nullptr);
+        const FrmAboutvex box(folder_.path(), guide(), nullptr);
         const QWidget* control = Find<QWidget>(box, name);
         QVERIFY(control);
         QVERIFY(control->metaObject()->inherits(type));
@@ -194,7 +194,7 @@ private slots:
 
     void captionFits() {
         QFETCH(QString, name);
-        const FrmAboutvex box(folder_.path(), nullptr);
+        const FrmAboutvex box(folder_.path(), guide(), nullptr);
         const QWidget* control = Find<QWidget>(box, name);
         QVERIFY(control);
         const QString caption = control->property("text").toString();
@@ -204,7 +204,7 @@ private slots:
     }
 
     void pictureAndCaptionFitTheHomepageButton() {
-        const FrmAboutvex box(folder_.path(), nullptr);
+        const FrmAboutvex box(folder_.path(), guide(), nullptr);
         const QToolButton* button = Find<QToolButton>(box, "Command3");
         QVERIFY(button);
         QCOMPARE(button->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
@@ -233,7 +233,7 @@ private slots:
 
     void boxShowsPictures() {
         SkipWithoutSvg();
-        const FrmAboutvex box(folder_.path(), nullptr);
+        const FrmAboutvex box(folder_.path(), guide(), nullptr);
         QCOMPARE(Picture(box.windowIcon()), Picture(applicationIcon()));
         const QToolButton* homepage = Find<QToolButton>(box, "Command3");
         QVERIFY(homepage);
@@ -262,7 +262,7 @@ private slots:
         QVERIFY(SetGuidePresent(guidePresent));
 
         const UrlRecorder recorder;
-        FrmAboutvex box(folder_.path(), nullptr);
+        FrmAboutvex box(folder_.path(), guide(), nullptr);
         const Outcome outcome = runModal(box, [&] {
             if (action == QLatin1String("frame"))
                 box.windowHandle()->close();
@@ -284,7 +284,7 @@ private slots:
     void keysCloseTheBox() {
         QFETCH(Qt::Key, key);
         const UrlRecorder recorder;
-        FrmAboutvex box(folder_.path(), nullptr);
+        FrmAboutvex box(folder_.path(), guide(), nullptr);
         auto* ok = Find<QPushButton>(box, "Command1");
         QVERIFY(ok);
         bool okReady = false;
@@ -311,7 +311,7 @@ private slots:
         const QString before = QDir::currentPath();
         QVERIFY(QDir(folder_.path()).canonicalPath() != QDir::current().canonicalPath());
         const UrlRecorder recorder;
-        FrmAboutvex box(folder_.path(), nullptr);
+        FrmAboutvex box(folder_.path(), guide(), nullptr);
         runModal(box,
                  [&] { QTest::mouseClick(Find<QAbstractButton>(box, button), Qt::LeftButton); });
         QCOMPARE(recorder.workingFolders, QStringList{QDir(folder_.path()).canonicalPath()});
@@ -334,7 +334,7 @@ private slots:
     void ownerTakesNoInputWhileShown() {
         Owner owner;
         const QSignalSpy clicks(owner.button, &QPushButton::clicked);
-        FrmAboutvex box(folder_.path(), &owner.window);
+        FrmAboutvex box(folder_.path(), guide(), &owner.window);
         const QWidget* modal = nullptr;
         qsizetype clicksWhileShown = -1;
         runModal(box, [&] {
@@ -352,7 +352,7 @@ private slots:
 
     void centredOnOwner() {
         Owner owner;
-        FrmAboutvex box(folder_.path(), &owner.window);
+        FrmAboutvex box(folder_.path(), guide(), &owner.window);
         QPoint offset;
         runModal(box, [&] {
             offset = box.frameGeometry().center() - owner.window.frameGeometry().center();
@@ -386,6 +386,9 @@ private:
         QFile guide(folder_.filePath(QStringLiteral("Tebrix.txt")));
         return present ? guide.open(QIODevice::WriteOnly) : !guide.exists() || guide.remove();
     }
+
+    // The guide as the main window hands it to the box: the one in its folder.
+    QUrl guide() const { return FrmAboutvex::guideInFolder(folder_.path()); }
 
     QTemporaryDir folder_;
 };
