@@ -7,10 +7,10 @@ namespace ui {
 // The game list. It reports every mouse press with its button; only the left button
 // selects, so a right press (a rescan) or a middle press leaves the selection alone. It also
 // reports a left press on the entry that is already selected, which changes no selection
-// but is a selection all the same, and Return or Enter, which play as a double-click does.
-// As a list box of the original platform, it never loses its selection to a click: a click
-// below the entries or a Ctrl+click on the selected one leaves it, and a double-click below
-// the entries is a double-click all the same.
+// but is a selection all the same. With nothing selected, as after a rescan, Up or Down
+// selects the first entry, as the platform's list box does. As a list box of the original
+// platform, it never loses its selection to a click: a click below the entries or a Ctrl+click on
+// the selected one leaves it, and a double-click below the entries is a double-click all the same.
 class GameListView : public QListView {
     Q_OBJECT
 
@@ -20,7 +20,6 @@ public:
 signals:
     void mouseDown(Qt::MouseButton button);
     void selectedEntryPressed();
-    void returnPressed();
     void doubleClickedBelowEntries();
 
 protected:

@@ -121,6 +121,10 @@ private slots:
     void flagPanelsSayWhatTheGameSupports();
     void returnPlaysTheSelectedGame_data();
     void returnPlaysTheSelectedGame();
+    void heldKeyActsOnce_data();
+    void heldKeyActsOnce();
+    void arrowAfterARescanSelectsTheFirstGame_data();
+    void arrowAfterARescanSelectsTheFirstGame();
     void f5ReadsTheFolderAgain_data();
     void f5ReadsTheFolderAgain();
     void focusStartsOnTheListAndNeverRestsOnPlay();
@@ -702,7 +706,7 @@ void TestMainForm::assistiveTechnologyReadsTheWindow() {
     QAccessibleInterface* name =
         QAccessible::queryAccessibleInterface(control<QLabel>("FileNamePanel"));
     QCOMPARE(name->text(QAccessible::Name), "zulu game.gbc");
-    QCOMPARE(name->text(QAccessible::Description), "File name");
+    QCOMPARE(name->text(QAccessible::Description), "The file name of the selected game");
 }
 
 void TestMainForm::entriesTellTheirFileNames_data() {
@@ -738,7 +742,8 @@ void TestMainForm::toolTipsExplainTheControls_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QStringList>("mentions");
     QTest::newRow("list, below the entries")
-        << "List1" << QStringList{"Double-click", "Return", "Right-click", "F5"};
+        << "List1"
+        << QStringList{"Double-click", "Return", "Right-click", "F5", "Menu key", "Shift+F10"};
     QTest::newRow("Play") << "Command2" << QStringList{"Left button", "Right or middle button"};
     QTest::newRow("greyed check box") << "AutoCGBCheck" << QStringList{"Not available"};
     QTest::newRow("Disable crc") << "NoCRCCheck" << QStringList{"-nocrc"};
@@ -747,6 +752,7 @@ void TestMainForm::toolTipsExplainTheControls_data() {
     QTest::newRow("other command")
         << "AltCmdText" << QStringList{"shell", "nothing in it is expanded"};
     QTest::newRow("?") << "Command1" << QStringList{"version", "guide"};
+    QTest::newRow("file name panel") << "FileNamePanel" << QStringList{"file name"};
 }
 
 void TestMainForm::toolTipsExplainTheControls() {
@@ -808,6 +814,110 @@ void TestMainForm::returnPlaysTheSelectedGame() {
         QVERIFY(!emulator_->started());
     }
     QCOMPARE(watcher.seen.size(), 0);
+}
+
+// Key events as the window system delivers them, each written as a letter and a timestamp:
+// P a press, R a release, p and r the same flagged as auto-repeats, F the focus going to
+// another window and coming back.
+void TestMainForm::heldKeyActsOnce_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QString>("events");
+    QTest::addColumn<int>("starts");
+    QTest::addColumn<int>("messages");
+    const Qt::KeyboardModifiers none;
+    const int menu = Qt::Key_Menu;
+    const int f10 = Qt::Key_F10;
+    // clang-format off
+    QTest::newRow("Return pressed once") << int(Qt::Key_Return) << none << "P10 R90" << 1 << 0;
+    QTest::newRow("Return pressed twice") << int(Qt::Key_Return) << none << "P10 R90 P300 R380" << 2 << 0;
+    QTest::newRow("Return held, repeats flagged") << int(Qt::Key_Return) << none << "P10 r700 p700 r740 p740 R760" << 1 << 0;
+    QTest::newRow("Return held, repeats unflagged") << int(Qt::Key_Return) << none << "P10 R700 P700 R740 P740 R760" << 1 << 0;
+    QTest::newRow("Return held, releases lost") << int(Qt::Key_Return) << none << "P10 P700 P740" << 1 << 0;
+    QTest::newRow("Return held before the list had the focus") << int(Qt::Key_Return) << none << "p700 r740 p740" << 0 << 0;
+    QTest::newRow("Return released in another window") << int(Qt::Key_Return) << none << "P10 F P900 R990" << 2 << 0;
+    QTest::newRow("Enter held, repeats unflagged") << int(Qt::Key_Enter) << none << "P10 R700 P700" << 1 << 0;
+    QTest::newRow("Menu key") << menu << none << "P10 R90" << 0 << 1;
+    QTest::newRow("Menu key held, repeats unflagged") << menu << none << "P10 R700 P700 R740 P740" << 0 << 1;
+    QTest::newRow("Shift+F10") << f10 << Qt::KeyboardModifiers(Qt::ShiftModifier) << "P10 R90" << 0 << 1;
+    QTest::newRow("F10 alone") << f10 << none << "P10 R90" << 0 << 0;
+    // clang-format on
+}
+
+void TestMainForm::heldKeyActsOnce() {
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QString, events);
+    QFETCH(int, starts);
+    QFETCH(int, messages);
+    addGames();
+    openForm();
+    control<QCheckBox>("NoCRCCheck")->click();
+    QTest::keyClick(list(), Qt::Key_Down);
+    settle();
+    QSignalSpy launches(form_->findChild<BackgroundLaunch*>(), &BackgroundLaunch::finished);
+    const ModalWatcher watcher;
+    for (const QString& event : events.split(' ')) {
+        if (event == "F") {
+            QFocusEvent out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+            QApplication::sendEvent(list(), &out);
+            QFocusEvent in(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+            QApplication::sendEvent(list(), &in);
+            continue;
+        }
+        const QChar kind = event.front();
+        const bool press = kind.toUpper() == 'P';
+        QKeyEvent keyEvent(press ? QEvent::KeyPress : QEvent::KeyRelease, key, modifiers, {},
+                           kind.isLower());
+        keyEvent.setTimestamp(event.mid(1).toULongLong());
+        QApplication::sendEvent(list(), &keyEvent);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(launches.size(), starts + messages, 10000);
+    QTest::qWait(300);
+    QCOMPARE(launches.size(), starts + messages);
+    QCOMPARE(watcher.seen.size(), messages);
+    const QString commandLine = "ZAMP " + folder_->path() + "/puzzle.gb -nocrc";
+    if (messages > 0)
+        QCOMPARE(watcher.seen.first().text, commandLine);
+    if (starts > 0)
+        QCOMPARE(emulator_->arguments(),
+                 QByteArrayList({QFile::encodeName(folder_->path() + "/puzzle.gb"), "-nocrc"}));
+    // Either way the options are saved, as by any press on Play.
+    QCOMPARE(LoadOptions(*openOptionStore()).NoCRCCheck, starts + messages > 0 ? 1 : 0);
+}
+
+// After a rescan nothing is selected, and the first arrow key selects the first game, also
+// when the list has lost the focus and gained it again meanwhile (where Qt sets its current
+// row).
+void TestMainForm::arrowAfterARescanSelectsTheFirstGame_data() {
+    QTest::addColumn<bool>("focusLeft");
+    QTest::addColumn<int>("key");
+    QTest::newRow("Down") << false << int(Qt::Key_Down);
+    QTest::newRow("Down, focus away and back") << true << int(Qt::Key_Down);
+    QTest::newRow("Up, focus away and back") << true << int(Qt::Key_Up);
+}
+
+void TestMainForm::arrowAfterARescanSelectsTheFirstGame() {
+    QFETCH(bool, focusLeft);
+    QFETCH(int, key);
+    addGames();
+    openForm();
+    QTest::keyClick(list(), Qt::Key_Down);
+    QTest::keyClick(list(), Qt::Key_Down);
+    QTest::keyClick(list(), Qt::Key_F5);
+    settle();
+    QCOMPARE(selectedRow(), -1);
+    if (focusLeft) {
+        control<QLineEdit>("AltCmdText")->setFocus();
+        list()->setFocus();
+    }
+    QTest::keyClick(list(), Qt::Key(key));
+    settle();
+    QCOMPARE(selectedRow(), 0);
+    QCOMPARE(status(), (Status{"alpha.gb", false, false}));
+    QTest::keyClick(list(), Qt::Key_Down);
+    settle();
+    QCOMPARE(selectedRow(), 1);
 }
 
 void TestMainForm::f5ReadsTheFolderAgain_data() {

@@ -10,6 +10,7 @@
 #include "ui/MainForm.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -65,6 +66,7 @@ private slots:
 
     void smallFolderAppearsInItsFinalState();
     void longReadShowsProgressAndTheWindowAnswers();
+    void playDuringAReadStartsNothing_data();
     void playDuringAReadStartsNothing();
     void rescanDuringAReadShowsOnlyTheNewest();
     void closingDuringAReadLeavesTheReadsBehind();
@@ -168,16 +170,31 @@ void TestReading::longReadShowsProgressAndTheWindowAnswers() {
     QCOMPARE(form_->focusWidget(), list());
 }
 
+// The keys act on the reading page, which has the focus in the list's place.
+void TestReading::playDuringAReadStartsNothing_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("Play") << 0;
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Menu key") << int(Qt::Key_Menu);
+}
+
 void TestReading::playDuringAReadStartsNothing() {
+    QFETCH(int, key);
     addGames();
     StandInEmulator emulator;
     emulator.expectStart();
     openForm(latchedTitles());
     QVERIFY(latch_->waitForWaiting(1));
+    QTRY_VERIFY(readingPage()->isVisible());
     const ModalWatcher watcher;
     auto* play = form_->findChild<QPushButton*>("Command2");
-    QTest::mousePress(play, Qt::LeftButton);
-    QTest::mouseRelease(play, Qt::LeftButton);
+    if (key == 0) {
+        QTest::mousePress(play, Qt::LeftButton);
+        QTest::mouseRelease(play, Qt::LeftButton);
+    } else {
+        QCOMPARE(QApplication::focusWidget(), readingPage());
+        QTest::keyClick(readingPage(), Qt::Key(key));
+    }
     QCOMPARE(watcher.seen.size(), 1);
     QVERIFY(watcher.seen.first().text.contains("still being read"));
     QTest::qWait(300);
