@@ -79,9 +79,15 @@ def write(path, data, executable=False):
 
 
 def recorder(record):
-    """A shell script that writes its working folder and arguments, one a line."""
-    return ("#!/bin/sh\n{ pwd -P; for arg in \"$@\"; do echo \"$arg\"; done; } > '%s.part'\n"
-            "mv '%s.part' '%s'\n" % (record, record, record)).encode()
+    """A shell script that writes its working folder and arguments, one a line, and adds a
+    line to RECORD.starts for each start."""
+    return ("#!/bin/sh\necho >> '%s.starts'\n"
+            "{ pwd -P; for arg in \"$@\"; do echo \"$arg\"; done; } > '%s.part'\n"
+            "mv '%s.part' '%s'\n" % (record, record, record, record)).encode()
+
+
+def count_lines(path):
+    return len(read_lines(path) or [])
 
 
 def read_lines(path):
@@ -143,6 +149,14 @@ class Session:
     def key(self, *keys):
         subprocess.run(["xdotool", "key", "--clearmodifiers", *keys], env=self.environment,
                        check=True, timeout=WAIT_SECONDS)
+
+    def hold(self, key, seconds):
+        """Holds a key down, so that the X server repeats it, then lets it go."""
+        subprocess.run(["xdotool", "keydown", key], env=self.environment, check=True,
+                       timeout=WAIT_SECONDS)
+        time.sleep(seconds)
+        subprocess.run(["xdotool", "keyup", key], env=self.environment, check=True,
+                       timeout=WAIT_SECONDS)
 
     def hover(self, point):
         subprocess.run(["xdotool", "mousemove", "--sync", str(point[0]), str(point[1])],
@@ -273,6 +287,14 @@ def run(tebrix, screenshots, root):
         arguments = wait_for("ZAMP to start", lambda: read_lines(started))
         check(arguments[1:] == [os.path.join(games, "puzzle.gb")],
               "Return started ZAMP on the selected game: %r" % arguments[1:])
+
+        # Held down for seconds, Return is repeated by the X server dozens of times.
+        starts = count_lines(started + ".starts")
+        session.hold("Return", 3)
+        time.sleep(1)
+        check(count_lines(started + ".starts") == starts + 1,
+              "Return held down for 3 s started ZAMP once: %d starts"
+              % (count_lines(started + ".starts") - starts))
 
         os.remove(started)
         play = find(window, pyatspi.ROLE_PUSH_BUTTON, "Play")

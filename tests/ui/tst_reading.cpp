@@ -6,8 +6,11 @@
 #include "catalogue/DetachedThreads.h"
 #include "catalogue/GameEntry.h"
 #include "settings/OptionSettings.h"
+#include "ui/Fonts.h"
 #include "ui/FrmAboutvex.h"
 #include "ui/MainForm.h"
+#include "ui/ReadingPage.h"
+#include "ui/Twips.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -72,6 +75,7 @@ private slots:
     void closingDuringAReadLeavesTheReadsBehind();
     void newestSelectionWins();
     void readThatFailsIsSaid();
+    void progressTextKeepsItsLinesApart();
 
 private:
     void addGames();
@@ -270,6 +274,40 @@ void TestReading::readThatFailsIsSaid() {
     QVERIFY(watcher.seen.first().text.startsWith("The folder could not be read in full"));
     QCOMPARE(entries().size(), 2);
     QVERIFY(form_->isVisible());
+}
+
+// In the list's narrow place, with the window's font: no line of the text wraps inside the
+// count, and the lines keep apart.
+void TestReading::progressTextKeepsItsLinesApart() {
+    QWidget frame;
+    frame.setFont(tahomaFont(kSmallPoints));
+    frame.resize(400, 400);
+    auto* page = new ReadingPage(&frame);
+    placeInTwips(page, {120, 240, 2172, 4080});
+    catalogue::ReadProgress progress;
+    progress.listed = true;
+    progress.images = 100000;
+    progress.read = 63700;
+    page->showProgress(progress);
+    frame.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&frame));
+    const QLocale locale;
+    QCOMPARE(page->accessibleName(),
+             "Reading the folder… " + locale.toString(63700) + " of " + locale.toString(100000));
+    QList<QLabel*> labels;
+    for (QLabel* label : page->findChildren<QLabel*>())
+        if (label->isVisible())
+            labels.append(label);
+    std::sort(labels.begin(), labels.end(),
+              [](const QLabel* a, const QLabel* b) { return a->y() < b->y(); });
+    for (qsizetype i = 0; i < labels.size(); ++i) {
+        const QLabel* label = labels[i];
+        QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <=
+                     label->contentsRect().width(),
+                 qPrintable(label->text() + " does not fit one line"));
+        if (i > 0)
+            QVERIFY(label->y() >= labels[i - 1]->geometry().bottom() + 2);
+    }
 }
 
 REGISTER_UI_TEST(TestReading);
