@@ -7,7 +7,11 @@ namespace ui {
 
 void FocusMarkDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                               const QModelIndex& index) const {
-    QStyledItemDelegate::paint(painter, option, index);
+    // The style's own focus mark goes: Fusion's is a tinted fill, which makes an entry that is
+    // not selected (the "No GB roms :)" line) look selected.
+    QStyleOptionViewItem unmarked = option;
+    unmarked.state.setFlag(QStyle::State_HasFocus, false);
+    QStyledItemDelegate::paint(painter, unmarked, index);
     if (!option.state.testFlag(QStyle::State_HasFocus))
         return;
     QRect frame = option.rect;

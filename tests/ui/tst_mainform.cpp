@@ -147,6 +147,8 @@ private slots:
     void emptyFolderSaysSo_data();
     void emptyFolderSaysSo();
     void listShowsWhereTheFocusIs();
+    void placeholderLooksUnselected_data();
+    void placeholderLooksUnselected();
 
 private:
     void addGames();
@@ -1278,6 +1280,38 @@ void TestMainForm::listShowsWhereTheFocusIs() {
     // A mark that stands out from the selection's colour, not a faint shade of it.
     const int difference = strongestDifference(focused, unfocused);
     QVERIFY2(difference >= 128, qPrintable(QString::number(difference)));
+}
+
+// The "No GB roms :)" line is not selected and is drawn so: on the list's background, with
+// the dotted frame only while the list has the keyboard focus.
+void TestMainForm::placeholderLooksUnselected_data() {
+    QTest::addColumn<bool>("focused");
+    QTest::newRow("list focused") << true;
+    QTest::newRow("focus elsewhere") << false;
+}
+
+void TestMainForm::placeholderLooksUnselected() {
+    QFETCH(bool, focused);
+    openForm();
+    if (!focused)
+        control<QLineEdit>("AltCmdText")->setFocus();
+    QCOMPARE(list()->hasFocus(), focused);
+    QWidget* viewport = list()->viewport();
+    const QRect entry = list()->visualRect(list()->model()->index(0, 0)) & viewport->rect();
+    const QImage image = viewport->grab(entry).toImage().convertToFormat(QImage::Format_RGB32);
+    int tinted = 0;
+    int framePixels = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            const int chroma = std::max({qRed(pixel), qGreen(pixel), qBlue(pixel)}) -
+                               std::min({qRed(pixel), qGreen(pixel), qBlue(pixel)});
+            tinted += chroma > 24 ? 1 : 0;
+            framePixels += x == 0 && qGray(pixel) < 128 ? 1 : 0;
+        }
+    }
+    QCOMPARE(tinted, 0);
+    QCOMPARE(framePixels > 0, focused);
 }
 
 REGISTER_UI_TEST(TestMainForm);
