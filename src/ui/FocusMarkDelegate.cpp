@@ -1,5 +1,7 @@
 #include "ui/FocusMarkDelegate.h"
 
+#include "ui/GameListView.h"
+
 #include <QAbstractItemView>
 #include <QPainter>
 
@@ -26,6 +28,14 @@ void FocusMarkDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     painter->setBrush(Qt::NoBrush);
     painter->drawRect(frame.adjusted(0, 0, -1, -1));
     painter->restore();
+}
+
+QSize FocusMarkDelegate::sizeHint(const QStyleOptionViewItem& option,
+                                  const QModelIndex& index) const {
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    if (const auto* list = qobject_cast<const GameListView*>(option.widget))
+        size.setHeight(list->entryHeight());
+    return size;
 }
 
 } // namespace ui

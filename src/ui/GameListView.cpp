@@ -1,11 +1,19 @@
 #include "ui/GameListView.h"
 
 #include "ui/FocusMarkDelegate.h"
+#include "ui/Fonts.h"
+#include "ui/Twips.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace ui {
+
+namespace {
+
+constexpr int kEntryTwips = 195;
+
+} // namespace
 
 GameListView::GameListView(QWidget* parent) : QListView(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -17,6 +25,14 @@ GameListView::GameListView(QWidget* parent) : QListView(parent) {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTextElideMode(Qt::ElideNone);
     setItemDelegate(new FocusMarkDelegate(this));
+}
+
+int GameListView::entryHeight() const {
+    return twipsToPixels(kEntryTwips, logicalDpiY());
+}
+
+void GameListView::useListFont(qreal pointSize) {
+    setFont(courierFont(pointSize, logicalDpiY(), devicePixelRatioF(), entryHeight()));
 }
 
 void GameListView::mousePressEvent(QMouseEvent* event) {

@@ -17,6 +17,12 @@ class GameListView : public QListView {
 public:
     explicit GameListView(QWidget* parent);
 
+    // Each entry is as high as the original's line, 13 pixels at 96 DPI, so that the list shows
+    // as many games as the original's at any DPI.
+    int entryHeight() const;
+    // Sets the list's face at `pointSize` for the widget's DPI, its line within an entry.
+    void useListFont(qreal pointSize);
+
 signals:
     void mouseDown(Qt::MouseButton button);
     void selectedEntryPressed();

@@ -83,7 +83,8 @@ void MainForm::createControls() {
     const QFont bold = tahomaFont(kButtonPoints, true);
     setFont(small);
     Frame1 = named(new QGroupBox(tr("Games"), this), "Frame1", small);
-    List1 = named(new GameListView(Frame1), "List1", courierFont(kListPoints));
+    List1 = named(new GameListView(Frame1), "List1", small);
+    List1->useListFont(kListPoints);
     List1->setModel(games_);
     List1->setAccessibleName(tr("Games"));
     const QString listHint = tr("Double-click a game, or press Return, to play it.\n"

@@ -131,6 +131,7 @@ private slots:
     void clickOnTheSelectedGameReadsItAgain();
     void fileNamePanelShowsPlainText();
     void listHasNoHorizontalScrollBar();
+    void listShowsTwentyGames();
     void greyedBoxTurnsCheckedThenToggles_data();
     void greyedBoxTurnsCheckedThenToggles();
     void statusPanelsKeepTheirPlaces();
@@ -992,6 +993,27 @@ void TestMainForm::listHasNoHorizontalScrollBar() {
     openForm();
     QVERIFY(list()->sizeHintForColumn(0) > list()->viewport()->width());
     QVERIFY(!list()->horizontalScrollBar()->isVisible());
+}
+
+// The original's list shows 20 whole entries, its line 13 pixels at 96 DPI; so does this one,
+// at any DPI, each entry high enough for its font's ascenders and descenders.
+void TestMainForm::listShowsTwentyGames() {
+    for (int i = 0; i < 25; ++i)
+        writeImage(QDir(folder_->path()), QStringLiteral("game%1.gb").arg(i),
+                   ImageBytes().title(QByteArray("GAME ") + QByteArray::number(i)).bytes());
+    openForm();
+    QWidget* viewport = list()->viewport();
+    int whole = 0;
+    for (int row = 0; row < list()->model()->rowCount(); ++row) {
+        const QRect entry = list()->visualRect(list()->model()->index(row, 0));
+        if (entry.top() >= 0 && entry.bottom() < viewport->height())
+            ++whole;
+        QVERIFY2(list()->fontMetrics().height() <= entry.height(),
+                 qPrintable(QStringLiteral("a line of %1 px in an entry of %2 px")
+                                .arg(list()->fontMetrics().height())
+                                .arg(entry.height())));
+    }
+    QCOMPARE(whole, 20);
 }
 
 void TestMainForm::greyedBoxTurnsCheckedThenToggles_data() {
