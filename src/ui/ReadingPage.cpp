@@ -13,8 +13,8 @@
 namespace ui {
 
 ReadingPage::ReadingPage(QWidget* parent)
-    : QWidget(parent), heading_(new QLabel(tr("Reading the folder…"), this)),
-      count_(new QLabel(this)), bar_(new QProgressBar(this)) {
+    : QWidget(parent), heading_(new QLabel(this)), count_(new QLabel(this)),
+      bar_(new QProgressBar(this)) {
     setObjectName(QStringLiteral("ReadingPage"));
     // Focus rests here while the list is away, so a screen reader reads what goes on.
     setFocusPolicy(Qt::StrongFocus);
@@ -22,10 +22,6 @@ ReadingPage::ReadingPage(QWidget* parent)
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignCenter);
     }
-    count_->hide();
-    setAccessibleName(heading_->text());
-    // Until the listing is done there is no count: the bar shows that work goes on.
-    bar_->setRange(0, 0);
     bar_->setTextVisible(false);
     bar_->setAccessibleName(tr("Reading the folder"));
     auto* layout = new QVBoxLayout(this);
@@ -40,11 +36,14 @@ void ReadingPage::showProgress(const catalogue::ReadProgress& progress) {
     const QString count =
         progress.listed ? tr("%L1 of %L2").arg(progress.read.load()).arg(progress.images.load())
                         : QString();
-    if (count == count_->text())
+    // The texts come with the first progress shown: a hidden page is not laid out.
+    if (count == count_->text() && !heading_->text().isEmpty())
         return;
+    heading_->setText(tr("Reading the folder…"));
     count_->setText(count);
     count_->setVisible(!count.isEmpty());
     setAccessibleName(count.isEmpty() ? heading_->text() : heading_->text() + u' ' + count);
+    // Until the listing is done there is no count: the bar shows that work goes on.
     bar_->setRange(0, progress.listed ? int(std::min<std::size_t>(progress.images, INT_MAX)) : 0);
     bar_->setValue(int(std::min<std::size_t>(progress.read, INT_MAX)));
 }
