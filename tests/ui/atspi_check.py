@@ -8,7 +8,8 @@ temporary folder of made-up cartridge images, starts it with Qt's accessibility 
 then reads the windows through the AT-SPI tree and works them with real key presses
 (xdotool): the main window is a frame, each game reads as its title and file name, the SGB
 and CGB panels say what the selected game supports, Return plays, F5 reads the folder
-again, an entry without a title reads as its file name alone, Play's
+again, Return held down starts one game, the Menu key shows the command line, an entry
+without a title reads as its file name alone, Play's
 press action plays, each option describes itself, the greyed check box tells why on a hover, the message box of a 40 kB command line
 stays on the screen with its OK button in reach, the About box opens with "Ok" focused,
 Escape closes it, "Doc" hands the guide to the opener from the program folder, and a path
@@ -265,7 +266,7 @@ def run(tebrix, screenshots, root):
 
         game_list = find(window, pyatspi.ROLE_LIST, "Games")
         check(game_list is not None, "the game list reads as a list named Games")
-        check("Double-click" in game_list.description,
+        check("Double-click" in game_list.description and "Shift+F10" in game_list.description,
               "the list's description names its gestures: " + game_list.description)
         names = wait_for("the entries", lambda: children_names(game_list))
         check(names == ["ALPHA, alpha.gb", "PUZZLE, puzzle.gb"],
@@ -278,6 +279,8 @@ def run(tebrix, screenshots, root):
         panels = lambda: children_names(bar)
         check(panels() == ["alpha.gb", "SGB: not supported", "CGB: not supported"],
               "the status bar reads %r" % panels())
+        check(bar.getChildAtIndex(0).description == "The file name of the selected game",
+              "the file name panel describes itself: %r" % bar.getChildAtIndex(0).description)
         session.key("Down")
         wait_for("the panels of the second game",
                  lambda: panels() == ["puzzle.gb", "SGB: supported", "CGB: supported"])
@@ -295,6 +298,18 @@ def run(tebrix, screenshots, root):
         check(count_lines(started + ".starts") == starts + 1,
               "Return held down for 3 s started ZAMP once: %d starts"
               % (count_lines(started + ".starts") - starts))
+
+        session.key("Menu")
+        alert = wait_for("the command line from the Menu key",
+                         lambda: find(app, pyatspi.ROLE_ALERT))
+        shown = find(alert, pyatspi.ROLE_LABEL)
+        text = shown.name if shown else None
+        check(text == "ZAMP " + os.path.join(games, "puzzle.gb"),
+              "the Menu key in the list shows the command line: %r" % text)
+        find(alert, pyatspi.ROLE_PUSH_BUTTON, "OK").queryAction().doAction(0)
+        wait_for("the message to close", lambda: find(app, pyatspi.ROLE_ALERT) is None)
+        # Without a window manager the X focus does not go back by itself.
+        session.focus_window("vexwerk's Tebrix")
 
         os.remove(started)
         play = find(window, pyatspi.ROLE_PUSH_BUTTON, "Play")
