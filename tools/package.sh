@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Builds the Debian package of Tebrix: tebrix_<version>_<arch>.deb, in build-package/.
+# Builds the Debian package of Tebrix: tebrix_<version>_<arch>.deb, in build-package/packages/.
 # Usage: tools/package.sh
 # Its library dependencies are found by dpkg-shlibdeps. Install it with
-#   sudo apt-get install ./build-package/tebrix_<version>_<arch>.deb
+#   sudo apt-get install ./build-package/packages/tebrix_<version>_<arch>.deb
 set -euo pipefail
 
 repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"

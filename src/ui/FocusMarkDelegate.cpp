@@ -1,5 +1,7 @@
 #include "ui/FocusMarkDelegate.h"
 
+#include "ui/GameListView.h"
+
 #include <QAbstractItemView>
 #include <QPainter>
 
@@ -7,7 +9,11 @@ namespace ui {
 
 void FocusMarkDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                               const QModelIndex& index) const {
-    QStyledItemDelegate::paint(painter, option, index);
+    // The style's own focus mark goes: Fusion's is a tinted fill, which makes an entry that is
+    // not selected (the "No GB roms :)" line) look selected.
+    QStyleOptionViewItem unmarked = option;
+    unmarked.state.setFlag(QStyle::State_HasFocus, false);
+    QStyledItemDelegate::paint(painter, unmarked, index);
     if (!option.state.testFlag(QStyle::State_HasFocus))
         return;
     QRect frame = option.rect;
@@ -22,6 +28,14 @@ void FocusMarkDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     painter->setBrush(Qt::NoBrush);
     painter->drawRect(frame.adjusted(0, 0, -1, -1));
     painter->restore();
+}
+
+QSize FocusMarkDelegate::sizeHint(const QStyleOptionViewItem& option,
+                                  const QModelIndex& index) const {
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    if (const auto* list = qobject_cast<const GameListView*>(option.widget))
+        size.setHeight(list->entryHeight());
+    return size;
 }
 
 } // namespace ui

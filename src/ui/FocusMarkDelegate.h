@@ -6,7 +6,8 @@ namespace ui {
 
 // Draws the entries as Qt does, and the current one of a list that has the keyboard focus
 // inside a dotted frame, as a list box of the original platform marks it. Fusion's own focus
-// frame is a faint shade of the selection colour, lost on a selected entry.
+// frame is a faint shade of the selection colour, lost on a selected entry and taken for a
+// selection on one that is not.
 class FocusMarkDelegate : public QStyledItemDelegate {
     Q_OBJECT
 
@@ -15,6 +16,8 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
+    // As high as the game list's entries are to be.
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 };
 
 } // namespace ui

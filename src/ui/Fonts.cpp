@@ -2,8 +2,10 @@
 
 #include <QFile>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QWidget>
 
+#include <algorithm>
 #include <mutex>
 
 namespace ui {
@@ -17,18 +19,33 @@ QStringList sansFaces() {
             QStringLiteral("Arial")};
 }
 // Debian's fonts-wine (and Wine elsewhere) installs a face named Tahoma, drawn to Tahoma's
-// metrics, where fontconfig does not look. Its bold file is left out: it draws thin strokes
-// set wide apart, which reads as a regular face on a button; Qt emboldens the regular one
-// instead.
+// metrics, where fontconfig does not look. Its bold file is left out: FreeType draws its
+// outlines as thin as the regular ones, only set wider apart, so bold would read as regular
+// at every scale; Qt emboldens the regular face instead, in proportion to its size.
 constexpr QLatin1StringView kWineTahoma("/usr/share/wine/fonts/tahoma.ttf");
+// Wine's Courier is the original's list face itself, a bitmap face of one size: 13 pixels, the
+// original's line at 96 DPI. Where the list's font is not 13 pixels, a scalable fixed-pitch face
+// stands in.
+constexpr QLatin1StringView kCourier("Courier");
+constexpr QLatin1StringView kWineCourier("/usr/share/wine/fonts/courier.ttf");
+constexpr int kWineCourierPixels = 13;
+QStringList scalableFixedFaces() {
+    return {QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono"),
+            QStringLiteral("Nimbus Mono PS")};
+}
 constexpr qreal kSmallestPoints = 5.0;
 constexpr qreal kShrinkStep = 0.2;
 
-void addWineTahoma() {
-    if (QFontDatabase::hasFamily(kTahoma))
-        return;
-    if (QFile::exists(kWineTahoma))
-        QFontDatabase::addApplicationFont(kWineTahoma);
+void addWineFace(QLatin1StringView family, QLatin1StringView file) {
+    if (!QFontDatabase::hasFamily(family) && QFile::exists(file))
+        QFontDatabase::addApplicationFont(file);
+}
+
+// A font's line at the given DPI, whatever the screens' DPI is.
+int lineHeight(const QFont& font, qreal dotsPerInch) {
+    QFont sized = font;
+    sized.setPixelSize(std::max(1, qRound(font.pointSizeF() * dotsPerInch / 72.0)));
+    return QFontMetrics(sized).height();
 }
 
 bool captionFits(const QWidget* control) {
@@ -39,7 +56,7 @@ bool captionFits(const QWidget* control) {
 
 QFont tahomaFont(qreal pointSize, bool bold) {
     static std::once_flag standInAdded;
-    std::call_once(standInAdded, addWineTahoma);
+    std::call_once(standInAdded, [] { addWineFace(kTahoma, kWineTahoma); });
     QFont font;
     font.setFamilies(sansFaces());
     font.setStyleHint(QFont::SansSerif);
@@ -48,11 +65,22 @@ QFont tahomaFont(qreal pointSize, bool bold) {
     return font;
 }
 
-QFont courierFont(qreal pointSize) {
-    QFont font(QStringLiteral("Courier"));
-    font.setStyleHint(QFont::TypeWriter);
+QFont courierFont(qreal pointSize, qreal dotsPerInch, qreal pixelRatio, int linePixels) {
+    static std::once_flag standInAdded;
+    std::call_once(standInAdded, [] { addWineFace(kCourier, kWineCourier); });
+    const bool bitmapSize =
+        pixelRatio == 1.0 && qRound(pointSize * dotsPerInch / 72.0) == kWineCourierPixels;
+    QFont font;
+    font.setFamilies(bitmapSize ? QStringList{kCourier} + scalableFixedFaces()
+                                : scalableFixedFaces());
+    font.setStyleHint(QFont::TypeWriter, bitmapSize ? QFont::PreferDefault : QFont::ForceOutline);
     font.setFixedPitch(true);
     font.setPointSizeF(pointSize);
+    // A face whose line is taller than the original's is made smaller, so that its ascenders
+    // and descenders stay inside the row.
+    while (lineHeight(font, dotsPerInch) > linePixels &&
+           font.pointSizeF() - kShrinkStep >= kSmallestPoints)
+        font.setPointSizeF(font.pointSizeF() - kShrinkStep);
     return font;
 }
 

@@ -9,9 +9,12 @@ namespace ui {
 
 // The faces the windows are drawn in. Style hints pick a matching sans-serif or
 // fixed-pitch face on a machine without them. Where Tahoma itself is missing, the face with
-// Tahoma's metrics that Wine ships is used when it is installed.
+// Tahoma's metrics that Wine ships, regular and bold, is used when it is installed.
 QFont tahomaFont(qreal pointSize, bool bold = false);
-QFont courierFont(qreal pointSize);
+// The list's face at a DPI and device pixel ratio, its line at most `linePixels` high: Wine's
+// Courier where it is installed and drawn at its one size, else a scalable fixed-pitch face,
+// made smaller where its line would not fit.
+QFont courierFont(qreal pointSize, qreal dotsPerInch, qreal pixelRatio, int linePixels);
 
 // Shrinks the font of each control whose caption does not fit it, to the largest size at
 // which it does, for machines whose stand-in face is wider than the one the layout was drawn

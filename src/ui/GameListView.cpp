@@ -1,11 +1,19 @@
 #include "ui/GameListView.h"
 
 #include "ui/FocusMarkDelegate.h"
+#include "ui/Fonts.h"
+#include "ui/Twips.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace ui {
+
+namespace {
+
+constexpr int kEntryTwips = 195;
+
+} // namespace
 
 GameListView::GameListView(QWidget* parent) : QListView(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -17,6 +25,14 @@ GameListView::GameListView(QWidget* parent) : QListView(parent) {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTextElideMode(Qt::ElideNone);
     setItemDelegate(new FocusMarkDelegate(this));
+}
+
+int GameListView::entryHeight() const {
+    return twipsToPixels(kEntryTwips, logicalDpiY());
+}
+
+void GameListView::useListFont(qreal pointSize) {
+    setFont(courierFont(pointSize, logicalDpiY(), devicePixelRatioF(), entryHeight()));
 }
 
 void GameListView::mousePressEvent(QMouseEvent* event) {
@@ -41,14 +57,15 @@ void GameListView::mouseDoubleClickEvent(QMouseEvent* event) {
         emit doubleClickedBelowEntries();
 }
 
+// Qt gives the list a current row, the first one, whenever it gains the focus, also when
+// nothing is selected; an arrow key would then step past the first entry.
 void GameListView::keyPressEvent(QKeyEvent* event) {
-    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
-        QListView::keyPressEvent(event);
+    const bool arrow = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down;
+    if (arrow && !selectionModel()->hasSelection() && model()->rowCount(rootIndex()) > 0) {
+        setCurrentIndex(model()->index(0, modelColumn(), rootIndex()));
         return;
     }
-    // A held key would start the game once for every repeat.
-    if (!event->isAutoRepeat())
-        emit returnPressed();
+    QListView::keyPressEvent(event);
 }
 
 QItemSelectionModel::SelectionFlags GameListView::selectionCommand(const QModelIndex& index,

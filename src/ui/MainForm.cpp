@@ -13,6 +13,7 @@
 #include "ui/FrmAboutvex.h"
 #include "ui/GameListModel.h"
 #include "ui/GameListView.h"
+#include "ui/ListKeys.h"
 #include "ui/MessageBox.h"
 #include "ui/OptionCheckBox.h"
 #include "ui/PlayButton.h"
@@ -82,11 +83,13 @@ void MainForm::createControls() {
     const QFont bold = tahomaFont(kButtonPoints, true);
     setFont(small);
     Frame1 = named(new QGroupBox(tr("Games"), this), "Frame1", small);
-    List1 = named(new GameListView(Frame1), "List1", courierFont(kListPoints));
+    List1 = named(new GameListView(Frame1), "List1", small);
+    List1->useListFont(kListPoints);
     List1->setModel(games_);
     List1->setAccessibleName(tr("Games"));
     const QString listHint = tr("Double-click a game, or press Return, to play it.\n"
-                                "Right-click, or press F5, to read the folder again.");
+                                "Right-click, or press F5, to read the folder again.\n"
+                                "The Menu key, or Shift+F10, shows the command line.");
     explain(List1, listHint);
     readingPage_ = new ReadingPage(Frame1);
     readingPage_->hide();
@@ -155,7 +158,12 @@ void MainForm::connectHandlers() {
     connect(List1, &GameListView::selectedEntryPressed, this, &MainForm::List1_Click);
     connect(List1, &QAbstractItemView::doubleClicked, this, &MainForm::List1_DblClick);
     connect(List1, &GameListView::doubleClickedBelowEntries, this, &MainForm::List1_DblClick);
-    connect(List1, &GameListView::returnPressed, this, &MainForm::List1_DblClick);
+    auto* keys = new ListKeys(this);
+    List1->installEventFilter(keys);
+    readingPage_->installEventFilter(keys);
+    connect(keys, &ListKeys::playPressed, this, &MainForm::List1_DblClick);
+    connect(keys, &ListKeys::commandLinePressed, this,
+            [this] { Command2_MouseDown(Qt::RightButton); });
     connect(List1, &GameListView::mouseDown, this, &MainForm::List1_MouseDown);
     connect(Command1, &QPushButton::clicked, this, &MainForm::Command1_Click);
     connect(Command2, &PlayButton::mouseDown, this, &MainForm::Command2_MouseDown);

@@ -26,7 +26,10 @@ StatusPanels::StatusPanels(QWidget* parent) : QStatusBar(parent) {
     fileName_ = addPanel(QStringLiteral("FileNamePanel"), QString());
     sgb_ = addPanel(QStringLiteral("SgbPanel"), tr("SGB"));
     cgb_ = addPanel(QStringLiteral("CgbPanel"), tr("CGB"));
-    fileName_->setAccessibleDescription(tr("File name"));
+    // A hover shows the hint; a screen reader reads it as the panel's description.
+    const QString fileNameHint = tr("The file name of the selected game");
+    fileName_->setToolTip(fileNameHint);
+    fileName_->setAccessibleDescription(fileNameHint);
     sgb_->setToolTip(tr("Whether the selected game supports the Super Game Boy"));
     cgb_->setToolTip(tr("Whether the selected game supports the Game Boy Color"));
     sgb_->setEnabled(false);

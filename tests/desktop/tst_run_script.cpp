@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -12,6 +13,7 @@ class RunScriptTest : public QObject {
 
 private slots:
     void leavesOnlyTheLauncherAndItsGuide();
+    void packageHelpNamesWhereThePackageLands();
 };
 
 namespace {
@@ -63,6 +65,18 @@ void RunScriptTest::leavesOnlyTheLauncherAndItsGuide() {
     QCOMPARE(QDir(dir.filePath("games"))
                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
              expected);
+}
+
+// CPack writes the package into build-package/packages/; the help's install line is meant
+// to be pasted as it stands.
+void RunScriptTest::packageHelpNamesWhereThePackageLands() {
+    QProcess help;
+    help.start("bash", {QStringLiteral(TEBRIX_SOURCE_DIR "/tools/package.sh"), "--help"});
+    QVERIFY(help.waitForFinished(10000));
+    QCOMPARE(help.exitCode(), 0);
+    const QString text = QString::fromLocal8Bit(help.readAllStandardOutput());
+    QVERIFY2(text.contains("apt-get install ./build-package/packages/tebrix_"), qPrintable(text));
+    QVERIFY2(!text.contains("build-package/tebrix_"), qPrintable(text));
 }
 
 QTEST_GUILESS_MAIN(RunScriptTest)

@@ -8,7 +8,8 @@ temporary folder of made-up cartridge images, starts it with Qt's accessibility 
 then reads the windows through the AT-SPI tree and works them with real key presses
 (xdotool): the main window is a frame, each game reads as its title and file name, the SGB
 and CGB panels say what the selected game supports, Return plays, F5 reads the folder
-again, an entry without a title reads as its file name alone, Play's
+again, Return held down starts one game, the Menu key shows the command line, an entry
+without a title reads as its file name alone, Play's
 press action plays, each option describes itself, the greyed check box tells why on a hover, the message box of a 40 kB command line
 stays on the screen with its OK button in reach, the About box opens with "Ok" focused,
 Escape closes it, "Doc" hands the guide to the opener from the program folder, and a path
@@ -79,9 +80,15 @@ def write(path, data, executable=False):
 
 
 def recorder(record):
-    """A shell script that writes its working folder and arguments, one a line."""
-    return ("#!/bin/sh\n{ pwd -P; for arg in \"$@\"; do echo \"$arg\"; done; } > '%s.part'\n"
-            "mv '%s.part' '%s'\n" % (record, record, record)).encode()
+    """A shell script that writes its working folder and arguments, one a line, and adds a
+    line to RECORD.starts for each start."""
+    return ("#!/bin/sh\necho >> '%s.starts'\n"
+            "{ pwd -P; for arg in \"$@\"; do echo \"$arg\"; done; } > '%s.part'\n"
+            "mv '%s.part' '%s'\n" % (record, record, record, record)).encode()
+
+
+def count_lines(path):
+    return len(read_lines(path) or [])
 
 
 def read_lines(path):
@@ -143,6 +150,14 @@ class Session:
     def key(self, *keys):
         subprocess.run(["xdotool", "key", "--clearmodifiers", *keys], env=self.environment,
                        check=True, timeout=WAIT_SECONDS)
+
+    def hold(self, key, seconds):
+        """Holds a key down, so that the X server repeats it, then lets it go."""
+        subprocess.run(["xdotool", "keydown", key], env=self.environment, check=True,
+                       timeout=WAIT_SECONDS)
+        time.sleep(seconds)
+        subprocess.run(["xdotool", "keyup", key], env=self.environment, check=True,
+                       timeout=WAIT_SECONDS)
 
     def hover(self, point):
         subprocess.run(["xdotool", "mousemove", "--sync", str(point[0]), str(point[1])],
@@ -251,7 +266,7 @@ def run(tebrix, screenshots, root):
 
         game_list = find(window, pyatspi.ROLE_LIST, "Games")
         check(game_list is not None, "the game list reads as a list named Games")
-        check("Double-click" in game_list.description,
+        check("Double-click" in game_list.description and "Shift+F10" in game_list.description,
               "the list's description names its gestures: " + game_list.description)
         names = wait_for("the entries", lambda: children_names(game_list))
         check(names == ["ALPHA, alpha.gb", "PUZZLE, puzzle.gb"],
@@ -264,6 +279,8 @@ def run(tebrix, screenshots, root):
         panels = lambda: children_names(bar)
         check(panels() == ["alpha.gb", "SGB: not supported", "CGB: not supported"],
               "the status bar reads %r" % panels())
+        check(bar.getChildAtIndex(0).description == "The file name of the selected game",
+              "the file name panel describes itself: %r" % bar.getChildAtIndex(0).description)
         session.key("Down")
         wait_for("the panels of the second game",
                  lambda: panels() == ["puzzle.gb", "SGB: supported", "CGB: supported"])
@@ -273,6 +290,26 @@ def run(tebrix, screenshots, root):
         arguments = wait_for("ZAMP to start", lambda: read_lines(started))
         check(arguments[1:] == [os.path.join(games, "puzzle.gb")],
               "Return started ZAMP on the selected game: %r" % arguments[1:])
+
+        # Held down for seconds, Return is repeated by the X server dozens of times.
+        starts = count_lines(started + ".starts")
+        session.hold("Return", 3)
+        time.sleep(1)
+        check(count_lines(started + ".starts") == starts + 1,
+              "Return held down for 3 s started ZAMP once: %d starts"
+              % (count_lines(started + ".starts") - starts))
+
+        session.key("Menu")
+        alert = wait_for("the command line from the Menu key",
+                         lambda: find(app, pyatspi.ROLE_ALERT))
+        shown = find(alert, pyatspi.ROLE_LABEL)
+        text = shown.name if shown else None
+        check(text == "ZAMP " + os.path.join(games, "puzzle.gb"),
+              "the Menu key in the list shows the command line: %r" % text)
+        find(alert, pyatspi.ROLE_PUSH_BUTTON, "OK").queryAction().doAction(0)
+        wait_for("the message to close", lambda: find(app, pyatspi.ROLE_ALERT) is None)
+        # Without a window manager the X focus does not go back by itself.
+        session.focus_window("vexwerk's Tebrix")
 
         os.remove(started)
         play = find(window, pyatspi.ROLE_PUSH_BUTTON, "Play")

@@ -125,12 +125,17 @@ private slots:
     void flagPanelsSayWhatTheGameSupports();
     void returnPlaysTheSelectedGame_data();
     void returnPlaysTheSelectedGame();
+    void heldKeyActsOnce_data();
+    void heldKeyActsOnce();
+    void arrowAfterARescanSelectsTheFirstGame_data();
+    void arrowAfterARescanSelectsTheFirstGame();
     void f5ReadsTheFolderAgain_data();
     void f5ReadsTheFolderAgain();
     void focusStartsOnTheListAndNeverRestsOnPlay();
     void clickOnTheSelectedGameReadsItAgain();
     void fileNamePanelShowsPlainText();
     void listHasNoHorizontalScrollBar();
+    void listShowsTwentyGames();
     void greyedBoxTurnsCheckedThenToggles_data();
     void greyedBoxTurnsCheckedThenToggles();
     void statusPanelsKeepTheirPlaces();
@@ -148,6 +153,8 @@ private slots:
     void emptyFolderSaysSo_data();
     void emptyFolderSaysSo();
     void listShowsWhereTheFocusIs();
+    void placeholderLooksUnselected_data();
+    void placeholderLooksUnselected();
 
 private:
     void addGames();
@@ -724,7 +731,7 @@ void TestMainForm::assistiveTechnologyReadsTheWindow() {
     QAccessibleInterface* name =
         QAccessible::queryAccessibleInterface(control<QLabel>("FileNamePanel"));
     QCOMPARE(name->text(QAccessible::Name), "zulu game.gbc");
-    QCOMPARE(name->text(QAccessible::Description), "File name");
+    QCOMPARE(name->text(QAccessible::Description), "The file name of the selected game");
 }
 
 void TestMainForm::entriesTellTheirFileNames_data() {
@@ -760,7 +767,8 @@ void TestMainForm::toolTipsExplainTheControls_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QStringList>("mentions");
     QTest::newRow("list, below the entries")
-        << "List1" << QStringList{"Double-click", "Return", "Right-click", "F5"};
+        << "List1"
+        << QStringList{"Double-click", "Return", "Right-click", "F5", "Menu key", "Shift+F10"};
     QTest::newRow("Play") << "Command2" << QStringList{"Left button", "Right or middle button"};
     QTest::newRow("greyed check box") << "AutoCGBCheck" << QStringList{"Not available"};
     QTest::newRow("Disable crc") << "NoCRCCheck" << QStringList{"-nocrc"};
@@ -769,6 +777,7 @@ void TestMainForm::toolTipsExplainTheControls_data() {
     QTest::newRow("other command")
         << "AltCmdText" << QStringList{"shell", "nothing in it is expanded"};
     QTest::newRow("?") << "Command1" << QStringList{"version", "guide"};
+    QTest::newRow("file name panel") << "FileNamePanel" << QStringList{"file name"};
 }
 
 void TestMainForm::toolTipsExplainTheControls() {
@@ -830,6 +839,110 @@ void TestMainForm::returnPlaysTheSelectedGame() {
         QVERIFY(!emulator_->started());
     }
     QCOMPARE(watcher.seen.size(), 0);
+}
+
+// Key events as the window system delivers them, each written as a letter and a timestamp:
+// P a press, R a release, p and r the same flagged as auto-repeats, F the focus going to
+// another window and coming back.
+void TestMainForm::heldKeyActsOnce_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QString>("events");
+    QTest::addColumn<int>("starts");
+    QTest::addColumn<int>("messages");
+    const Qt::KeyboardModifiers none;
+    const int menu = Qt::Key_Menu;
+    const int f10 = Qt::Key_F10;
+    // clang-format off
+    QTest::newRow("Return pressed once") << int(Qt::Key_Return) << none << "P10 R90" << 1 << 0;
+    QTest::newRow("Return pressed twice") << int(Qt::Key_Return) << none << "P10 R90 P300 R380" << 2 << 0;
+    QTest::newRow("Return held, repeats flagged") << int(Qt::Key_Return) << none << "P10 r700 p700 r740 p740 R760" << 1 << 0;
+    QTest::newRow("Return held, repeats unflagged") << int(Qt::Key_Return) << none << "P10 R700 P700 R740 P740 R760" << 1 << 0;
+    QTest::newRow("Return held, releases lost") << int(Qt::Key_Return) << none << "P10 P700 P740" << 1 << 0;
+    QTest::newRow("Return held before the list had the focus") << int(Qt::Key_Return) << none << "p700 r740 p740" << 0 << 0;
+    QTest::newRow("Return released in another window") << int(Qt::Key_Return) << none << "P10 F P900 R990" << 2 << 0;
+    QTest::newRow("Enter held, repeats unflagged") << int(Qt::Key_Enter) << none << "P10 R700 P700" << 1 << 0;
+    QTest::newRow("Menu key") << menu << none << "P10 R90" << 0 << 1;
+    QTest::newRow("Menu key held, repeats unflagged") << menu << none << "P10 R700 P700 R740 P740" << 0 << 1;
+    QTest::newRow("Shift+F10") << f10 << Qt::KeyboardModifiers(Qt::ShiftModifier) << "P10 R90" << 0 << 1;
+    QTest::newRow("F10 alone") << f10 << none << "P10 R90" << 0 << 0;
+    // clang-format on
+}
+
+void TestMainForm::heldKeyActsOnce() {
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QString, events);
+    QFETCH(int, starts);
+    QFETCH(int, messages);
+    addGames();
+    openForm();
+    control<QCheckBox>("NoCRCCheck")->click();
+    QTest::keyClick(list(), Qt::Key_Down);
+    settle();
+    QSignalSpy launches(form_->findChild<BackgroundLaunch*>(), &BackgroundLaunch::finished);
+    const ModalWatcher watcher;
+    for (const QString& event : events.split(' ')) {
+        if (event == "F") {
+            QFocusEvent out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+            QApplication::sendEvent(list(), &out);
+            QFocusEvent in(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+            QApplication::sendEvent(list(), &in);
+            continue;
+        }
+        const QChar kind = event.front();
+        const bool press = kind.toUpper() == 'P';
+        QKeyEvent keyEvent(press ? QEvent::KeyPress : QEvent::KeyRelease, key, modifiers, {},
+                           kind.isLower());
+        keyEvent.setTimestamp(event.mid(1).toULongLong());
+        QApplication::sendEvent(list(), &keyEvent);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(launches.size(), starts + messages, 10000);
+    QTest::qWait(300);
+    QCOMPARE(launches.size(), starts + messages);
+    QCOMPARE(watcher.seen.size(), messages);
+    const QString commandLine = "ZAMP " + folder_->path() + "/puzzle.gb -nocrc";
+    if (messages > 0)
+        QCOMPARE(watcher.seen.first().text, commandLine);
+    if (starts > 0)
+        QCOMPARE(emulator_->arguments(),
+                 QByteArrayList({QFile::encodeName(folder_->path() + "/puzzle.gb"), "-nocrc"}));
+    // Either way the options are saved, as by any press on Play.
+    QCOMPARE(LoadOptions(*openOptionStore()).NoCRCCheck, starts + messages > 0 ? 1 : 0);
+}
+
+// After a rescan nothing is selected, and the first arrow key selects the first game, also
+// when the list has lost the focus and gained it again meanwhile (where Qt sets its current
+// row).
+void TestMainForm::arrowAfterARescanSelectsTheFirstGame_data() {
+    QTest::addColumn<bool>("focusLeft");
+    QTest::addColumn<int>("key");
+    QTest::newRow("Down") << false << int(Qt::Key_Down);
+    QTest::newRow("Down, focus away and back") << true << int(Qt::Key_Down);
+    QTest::newRow("Up, focus away and back") << true << int(Qt::Key_Up);
+}
+
+void TestMainForm::arrowAfterARescanSelectsTheFirstGame() {
+    QFETCH(bool, focusLeft);
+    QFETCH(int, key);
+    addGames();
+    openForm();
+    QTest::keyClick(list(), Qt::Key_Down);
+    QTest::keyClick(list(), Qt::Key_Down);
+    QTest::keyClick(list(), Qt::Key_F5);
+    settle();
+    QCOMPARE(selectedRow(), -1);
+    if (focusLeft) {
+        control<QLineEdit>("AltCmdText")->setFocus();
+        list()->setFocus();
+    }
+    QTest::keyClick(list(), Qt::Key(key));
+    settle();
+    QCOMPARE(selectedRow(), 0);
+    QCOMPARE(status(), (Status{"alpha.gb", false, false}));
+    QTest::keyClick(list(), Qt::Key_Down);
+    settle();
+    QCOMPARE(selectedRow(), 1);
 }
 
 void TestMainForm::f5ReadsTheFolderAgain_data() {
@@ -902,6 +1015,27 @@ void TestMainForm::listHasNoHorizontalScrollBar() {
     openForm();
     QVERIFY(list()->sizeHintForColumn(0) > list()->viewport()->width());
     QVERIFY(!list()->horizontalScrollBar()->isVisible());
+}
+
+// The original's list shows 20 whole entries, its line 13 pixels at 96 DPI; so does this one,
+// at any DPI, each entry high enough for its font's ascenders and descenders.
+void TestMainForm::listShowsTwentyGames() {
+    for (int i = 0; i < 25; ++i)
+        writeImage(QDir(folder_->path()), QStringLiteral("game%1.gb").arg(i),
+                   ImageBytes().title(QByteArray("GAME ") + QByteArray::number(i)).bytes());
+    openForm();
+    QWidget* viewport = list()->viewport();
+    int whole = 0;
+    for (int row = 0; row < list()->model()->rowCount(); ++row) {
+        const QRect entry = list()->visualRect(list()->model()->index(row, 0));
+        if (entry.top() >= 0 && entry.bottom() < viewport->height())
+            ++whole;
+        QVERIFY2(list()->fontMetrics().height() <= entry.height(),
+                 qPrintable(QStringLiteral("a line of %1 px in an entry of %2 px")
+                                .arg(list()->fontMetrics().height())
+                                .arg(entry.height())));
+    }
+    QCOMPARE(whole, 20);
 }
 
 void TestMainForm::greyedBoxTurnsCheckedThenToggles_data() {
@@ -1226,6 +1360,38 @@ void TestMainForm::listShowsWhereTheFocusIs() {
     // A mark that stands out from the selection's colour, not a faint shade of it.
     const int difference = strongestDifference(focused, unfocused);
     QVERIFY2(difference >= 128, qPrintable(QString::number(difference)));
+}
+
+// The "No GB roms :)" line is not selected and is drawn so: on the list's background, with
+// the dotted frame only while the list has the keyboard focus.
+void TestMainForm::placeholderLooksUnselected_data() {
+    QTest::addColumn<bool>("focused");
+    QTest::newRow("list focused") << true;
+    QTest::newRow("focus elsewhere") << false;
+}
+
+void TestMainForm::placeholderLooksUnselected() {
+    QFETCH(bool, focused);
+    openForm();
+    if (!focused)
+        control<QLineEdit>("AltCmdText")->setFocus();
+    QCOMPARE(list()->hasFocus(), focused);
+    QWidget* viewport = list()->viewport();
+    const QRect entry = list()->visualRect(list()->model()->index(0, 0)) & viewport->rect();
+    const QImage image = viewport->grab(entry).toImage().convertToFormat(QImage::Format_RGB32);
+    int tinted = 0;
+    int framePixels = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            const int chroma = std::max({qRed(pixel), qGreen(pixel), qBlue(pixel)}) -
+                               std::min({qRed(pixel), qGreen(pixel), qBlue(pixel)});
+            tinted += chroma > 24 ? 1 : 0;
+            framePixels += x == 0 && qGray(pixel) < 128 ? 1 : 0;
+        }
+    }
+    QCOMPARE(tinted, 0);
+    QCOMPARE(framePixels > 0, focused);
 }
 
 REGISTER_UI_TEST(TestMainForm);

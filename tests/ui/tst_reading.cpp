@@ -6,10 +6,14 @@
 #include "catalogue/DetachedThreads.h"
 #include "catalogue/GameEntry.h"
 #include "settings/OptionSettings.h"
+#include "ui/Fonts.h"
 #include "ui/FrmAboutvex.h"
 #include "ui/MainForm.h"
+#include "ui/ReadingPage.h"
+#include "ui/Twips.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -65,11 +69,13 @@ private slots:
 
     void smallFolderAppearsInItsFinalState();
     void longReadShowsProgressAndTheWindowAnswers();
+    void playDuringAReadStartsNothing_data();
     void playDuringAReadStartsNothing();
     void rescanDuringAReadShowsOnlyTheNewest();
     void closingDuringAReadLeavesTheReadsBehind();
     void newestSelectionWins();
     void readThatFailsIsSaid();
+    void progressTextKeepsItsLinesApart();
 
 private:
     void addGames();
@@ -168,16 +174,31 @@ void TestReading::longReadShowsProgressAndTheWindowAnswers() {
     QCOMPARE(form_->focusWidget(), list());
 }
 
+// The keys act on the reading page, which has the focus in the list's place.
+void TestReading::playDuringAReadStartsNothing_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("Play") << 0;
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Menu key") << int(Qt::Key_Menu);
+}
+
 void TestReading::playDuringAReadStartsNothing() {
+    QFETCH(int, key);
     addGames();
     StandInEmulator emulator;
     emulator.expectStart();
     openForm(latchedTitles());
     QVERIFY(latch_->waitForWaiting(1));
+    QTRY_VERIFY(readingPage()->isVisible());
     const ModalWatcher watcher;
     auto* play = form_->findChild<QPushButton*>("Command2");
-    QTest::mousePress(play, Qt::LeftButton);
-    QTest::mouseRelease(play, Qt::LeftButton);
+    if (key == 0) {
+        QTest::mousePress(play, Qt::LeftButton);
+        QTest::mouseRelease(play, Qt::LeftButton);
+    } else {
+        QCOMPARE(QApplication::focusWidget(), readingPage());
+        QTest::keyClick(readingPage(), Qt::Key(key));
+    }
     QCOMPARE(watcher.seen.size(), 1);
     QVERIFY(watcher.seen.first().text.contains("still being read"));
     QTest::qWait(300);
@@ -253,6 +274,40 @@ void TestReading::readThatFailsIsSaid() {
     QVERIFY(watcher.seen.first().text.startsWith("The folder could not be read in full"));
     QCOMPARE(entries().size(), 2);
     QVERIFY(form_->isVisible());
+}
+
+// In the list's narrow place, with the window's font: no line of the text wraps inside the
+// count, and the lines keep apart.
+void TestReading::progressTextKeepsItsLinesApart() {
+    QWidget frame;
+    frame.setFont(tahomaFont(kSmallPoints));
+    frame.resize(400, 400);
+    auto* page = new ReadingPage(&frame);
+    placeInTwips(page, {120, 240, 2172, 4080});
+    catalogue::ReadProgress progress;
+    progress.listed = true;
+    progress.images = 100000;
+    progress.read = 63700;
+    page->showProgress(progress);
+    frame.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&frame));
+    const QLocale locale;
+    QCOMPARE(page->accessibleName(),
+             "Reading the folder… " + locale.toString(63700) + " of " + locale.toString(100000));
+    QList<QLabel*> labels;
+    for (QLabel* label : page->findChildren<QLabel*>())
+        if (label->isVisible())
+            labels.append(label);
+    std::sort(labels.begin(), labels.end(),
+              [](const QLabel* a, const QLabel* b) { return a->y() < b->y(); });
+    for (qsizetype i = 0; i < labels.size(); ++i) {
+        const QLabel* label = labels[i];
+        QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <=
+                     label->contentsRect().width(),
+                 qPrintable(label->text() + " does not fit one line"));
+        if (i > 0)
+            QVERIFY(label->y() >= labels[i - 1]->geometry().bottom() + 2);
+    }
 }
 
 REGISTER_UI_TEST(TestReading);
