@@ -1,20 +1,23 @@
 #include "app/CommandLine.h"
 #include "app/DesktopSession.h"
-#include "catalogue/StartTarget.h"
 #include "common/Application.h"
 #include "common/FileUrl.h"
 #include "common/Guide.h"
 #include "common/ProgramFolder.h"
 #include "launch/Messages.h"
 #include "menu/FolderMenu.h"
+#include "settings/RememberedFolder.h"
 #include "ui/AppIcon.h"
 #include "ui/EventLoop.h"
+#include "ui/FolderChooser.h"
+#include "ui/FolderOpening.h"
 #include "ui/MainForm.h"
 #include "ui/MessageBox.h"
 
 #include <QFile>
 
 #include <cstdio>
+#include <sys/stat.h>
 
 namespace {
 
@@ -60,8 +63,7 @@ int refuse(int& argc, char** argv, const QString& text) {
     return kUsageStatus;
 }
 
-// Without a folder: the program's own folder, as a copy of the program in a folder of
-// images expects.
+// Without a folder, a copy of the program in a folder of images lists its own folder.
 int showProgramFolder(int& argc, char** argv) {
     const auto app = startApplication(argc, argv, 1);
     const QString programFolder = common::resolveProgramFolder();
@@ -83,22 +85,44 @@ QString desktopFileNameFor(const QByteArray& folder) {
     return QLatin1String(menu::kInstalledEntryName);
 }
 
-int showFolder(int& argc, char** argv, const QByteArray& path) {
-    const catalogue::StartTarget target = catalogue::startTargetOf(path);
-    if (!target.error.isEmpty())
-        return refuse(argc, argv, target.error);
-    // Before the folder of images may become the working folder (see usableFolder).
-    const QUrl guide = common::localFileUrl(QFile::decodeName(common::programGuide()));
-    const QString folder = common::usableFolder(target.folder);
-    if (folder.isEmpty())
-        return refuse(argc, argv, launch::folderNotUsableText(QFile::decodeName(target.folder)));
-    const auto app = startApplication(argc, argv, 1);
-    QApplication::setDesktopFileName(desktopFileNameFor(target.folder));
-    const QString name = QFile::decodeName(target.folder.mid(target.folder.lastIndexOf('/') + 1));
-    ui::MainForm form(ui::MainForm::FolderView{folder, guide, target.imageName,
-                                               name.isEmpty() ? QStringLiteral("/") : name});
+// Once the application exists.
+int showOpening(const ui::FolderOpening& opening) {
+    QApplication::setDesktopFileName(desktopFileNameFor(opening.folder));
+    ui::MainForm form(opening.view);
     form.show();
     return ui::runUntilClosed();
+}
+
+int showFolder(int& argc, char** argv, const QByteArray& path) {
+    const ui::FolderOpening opening = ui::openFolderOf(path, common::programGuideUrl());
+    if (!opening.error.isEmpty())
+        return refuse(argc, argv, opening.error);
+    const auto app = startApplication(argc, argv, 1);
+    return showOpening(opening);
+}
+
+bool isFolder(const QByteArray& path) {
+    struct stat info;
+    return !path.isEmpty() && stat(path.constData(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+// Without a folder, an installed program opens the player's: the one it showed last, or
+// else one asked for. Its own bin folder holds no images.
+int showPlayersFolder(int& argc, char** argv) {
+    const QByteArray remembered = settings::rememberedFolder();
+    if (isFolder(remembered))
+        return showFolder(argc, argv, remembered);
+    const auto app = startApplication(argc, argv, 1);
+    const QByteArray chosen = ui::chooseImageFolder(nullptr);
+    if (chosen.isEmpty())
+        return 0; // cancelled: nothing to show, and nothing went wrong
+    const ui::FolderOpening opening = ui::openFolderOf(chosen, common::programGuideUrl());
+    if (!opening.error.isEmpty()) {
+        print(stderr, opening.error + QLatin1Char('\n'));
+        ui::showMessageBox(nullptr, opening.error);
+        return kUsageStatus;
+    }
+    return showOpening(opening);
 }
 
 } // namespace
@@ -120,6 +144,7 @@ int main(int argc, char** argv) {
     case CommandLine::Action::Window:
         break;
     }
-    return command.path.isEmpty() ? showProgramFolder(argc, argv)
-                                  : showFolder(argc, argv, command.path);
+    if (!command.path.isEmpty())
+        return showFolder(argc, argv, command.path);
+    return common::runsInstalled() ? showPlayersFolder(argc, argv) : showProgramFolder(argc, argv);
 }

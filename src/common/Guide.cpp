@@ -2,24 +2,54 @@
 
 #include "Version.h"
 #include "common/Application.h"
+#include "common/FileUrl.h"
 #include "common/ProgramFolder.h"
 
 #include <QFile>
 
-#include <unistd.h>
+#include <sys/stat.h>
 
 namespace common {
 
-QByteArray programGuide() {
-    const QByteArray executable = executablePath();
+namespace {
+
+QByteArray folderOf(const QByteArray& executable) {
+    return executable.left(executable.lastIndexOf('/') + 1);
+}
+
+QByteArray guideName() {
+    return QFile::encodeName(ApplicationTitle()) + ".txt";
+}
+
+QByteArray installedGuide(const QByteArray& executable) {
+    return folderOf(executable) + TEBRIX_GUIDE_FROM_PROGRAM "/" + guideName();
+}
+
+} // namespace
+
+bool isInstalledProgram(const QByteArray& executable) {
+    struct stat info;
+    return !executable.isEmpty() && stat(installedGuide(executable).constData(), &info) == 0 &&
+           S_ISREG(info.st_mode);
+}
+
+QByteArray guideOfProgram(const QByteArray& executable) {
     if (executable.isEmpty())
         return {};
-    const QByteArray folder = executable.left(executable.lastIndexOf('/') + 1);
-    const QByteArray name = QFile::encodeName(ApplicationTitle()) + ".txt";
-    const QByteArray beside = folder + name;
-    if (access(beside.constData(), F_OK) == 0)
-        return beside;
-    return folder + TEBRIX_GUIDE_FROM_PROGRAM "/" + name;
+    return isInstalledProgram(executable) ? installedGuide(executable)
+                                          : folderOf(executable) + guideName();
+}
+
+bool runsInstalled() {
+    return isInstalledProgram(executablePath());
+}
+
+QByteArray programGuide() {
+    return guideOfProgram(executablePath());
+}
+
+QUrl programGuideUrl() {
+    return localFileUrl(QFile::decodeName(programGuide()));
 }
 
 } // namespace common

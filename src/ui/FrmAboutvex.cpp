@@ -1,8 +1,6 @@
 #include "ui/FrmAboutvex.h"
 
 #include "common/Application.h"
-#include "common/FileUrl.h"
-#include "common/ProgramFolder.h"
 #include "ui/AppIcon.h"
 #include "ui/FixedFrame.h"
 #include "ui/Fonts.h"
@@ -39,9 +37,6 @@ void dress(QWidget* control, const char* name, const TwipsRect& place, const QFo
 }
 
 } // namespace
-
-FrmAboutvex::FrmAboutvex(const QString& programFolder, QWidget* owner)
-    : FrmAboutvex(programFolder, guideInFolder(programFolder), owner) {}
 
 FrmAboutvex::FrmAboutvex(const QString& workingFolder, const QUrl& guide, QWidget* owner)
     : QDialog(owner, kWindowFlags), programFolder_(workingFolder), guide_(guide) {
@@ -101,11 +96,6 @@ void FrmAboutvex::Form_Load() {
 
 void FrmAboutvex::Command1_Click() {
     close();
-}
-
-QUrl FrmAboutvex::guideInFolder(const QString& folder) {
-    return common::localFileUrl(
-        common::pathInFolder(folder, common::ApplicationTitle() + QStringLiteral(".txt")));
 }
 
 void FrmAboutvex::Command2_Click() {

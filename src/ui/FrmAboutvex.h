@@ -18,14 +18,8 @@ class FrmAboutvex : public QDialog {
     Q_OBJECT
 
 public:
-    // The guide is the one in the program folder.
-    FrmAboutvex(const QString& programFolder, QWidget* owner);
     // Openings run in WORKINGFOLDER; Doc opens GUIDE.
     FrmAboutvex(const QString& workingFolder, const QUrl& guide, QWidget* owner);
-
-    // The guide in a folder: the text file named after the application. Empty where the
-    // folder cannot be named.
-    static QUrl guideInFolder(const QString& folder);
 
 public slots:
     void Form_Load();

@@ -1,7 +1,9 @@
 #include "UiTests.h"
 #include "common/Application.h"
+#include "common/Guide.h"
 #include "ui/AppIcon.h"
 #include "ui/FrmAboutvex.h"
+#include "ui/MainForm.h"
 #include "ui/Twips.h"
 
 #include <QAbstractButton>
@@ -123,14 +125,14 @@ class TestAbout : public QObject {
 
 private slots:
     void versionLine() {
-        const FrmAboutvex box(folder_.path(), nullptr);
+        const FrmAboutvex box(folder_.path(), guide(), nullptr);
         const QLabel* label = Find<QLabel>(box, "Label1");
         QVERIFY(label);
         QCOMPARE(label->text(), QStringLiteral("Tebrix v1.0.0"));
     }
 
     void window() {
-        const FrmAboutvex box(folder_.path(), nullptr);
+        const FrmAboutvex box(folder_.path(), guide(), nullptr);
         QCOMPARE(box.windowTitle(), QStringLiteral("About..."));
         QCOMPARE(box.windowType(), Qt::Tool);
         const Qt::WindowFlags flags = box.windowFlags();
@@ -178,7 +180,7 @@ private slots:
         QFETCH(qreal, points);
         QFETCH(bool, bold);
 
-        const FrmAboutvex box(folder_.path(), nullptr);
+        const FrmAboutvex box(folder_.path(), guide(), nullptr);
         const QWidget* control = Find<QWidget>(box, name);
         QVERIFY(control);
         QVERIFY(control->metaObject()->inherits(type));
@@ -194,7 +196,7 @@ private slots:
 
     void captionFits() {
         QFETCH(QString, name);
-        const FrmAboutvex box(folder_.path(), nullptr);
+        const FrmAboutvex box(folder_.path(), guide(), nullptr);
         const QWidget* control = Find<QWidget>(box, name);
         QVERIFY(control);
         const QString caption = control->property("text").toString();
@@ -204,7 +206,7 @@ private slots:
     }
 
     void pictureAndCaptionFitTheHomepageButton() {
-        const FrmAboutvex box(folder_.path(), nullptr);
+        const FrmAboutvex box(folder_.path(), guide(), nullptr);
         const QToolButton* button = Find<QToolButton>(box, "Command3");
         QVERIFY(button);
         QCOMPARE(button->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
@@ -233,7 +235,7 @@ private slots:
 
     void boxShowsPictures() {
         SkipWithoutSvg();
-        const FrmAboutvex box(folder_.path(), nullptr);
+        const FrmAboutvex box(folder_.path(), guide(), nullptr);
         QCOMPARE(Picture(box.windowIcon()), Picture(applicationIcon()));
         const QToolButton* homepage = Find<QToolButton>(box, "Command3");
         QVERIFY(homepage);
@@ -262,7 +264,7 @@ private slots:
         QVERIFY(SetGuidePresent(guidePresent));
 
         const UrlRecorder recorder;
-        FrmAboutvex box(folder_.path(), nullptr);
+        FrmAboutvex box(folder_.path(), guide(), nullptr);
         const Outcome outcome = runModal(box, [&] {
             if (action == QLatin1String("frame"))
                 box.windowHandle()->close();
@@ -284,7 +286,7 @@ private slots:
     void keysCloseTheBox() {
         QFETCH(Qt::Key, key);
         const UrlRecorder recorder;
-        FrmAboutvex box(folder_.path(), nullptr);
+        FrmAboutvex box(folder_.path(), guide(), nullptr);
         auto* ok = Find<QPushButton>(box, "Command1");
         QVERIFY(ok);
         bool okReady = false;
@@ -311,7 +313,7 @@ private slots:
         const QString before = QDir::currentPath();
         QVERIFY(QDir(folder_.path()).canonicalPath() != QDir::current().canonicalPath());
         const UrlRecorder recorder;
-        FrmAboutvex box(folder_.path(), nullptr);
+        FrmAboutvex box(folder_.path(), guide(), nullptr);
         runModal(box,
                  [&] { QTest::mouseClick(Find<QAbstractButton>(box, button), Qt::LeftButton); });
         QCOMPARE(recorder.workingFolders, QStringList{QDir(folder_.path()).canonicalPath()});
@@ -331,10 +333,30 @@ private slots:
         QCOMPARE(recorder.workingFolders, QStringList{QDir(folder_.path()).canonicalPath()});
     }
 
+    // A window on the program's own folder opens the program's guide too: the installed one
+    // for an installed program, whatever the folder holds.
+    void docOfTheProgramFolderIsTheProgramGuide() {
+        QVERIFY(SetGuidePresent(true));
+        const UrlRecorder recorder;
+        MainForm form(folder_.path());
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, [] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* box = qobject_cast<FrmAboutvex*>(modal))
+                QTest::mouseClick(Find<QAbstractButton>(*box, "Command2"), Qt::LeftButton);
+            else if (modal != nullptr)
+                modal->close();
+        });
+        answer.start(10);
+        form.Command1_Click();
+        QCOMPARE(recorder.urls, QList<QUrl>{programGuideUrl()});
+        QVERIFY(programGuideUrl() != guide());
+    }
+
     void ownerTakesNoInputWhileShown() {
         Owner owner;
         const QSignalSpy clicks(owner.button, &QPushButton::clicked);
-        FrmAboutvex box(folder_.path(), &owner.window);
+        FrmAboutvex box(folder_.path(), guide(), &owner.window);
         const QWidget* modal = nullptr;
         qsizetype clicksWhileShown = -1;
         runModal(box, [&] {
@@ -352,7 +374,7 @@ private slots:
 
     void centredOnOwner() {
         Owner owner;
-        FrmAboutvex box(folder_.path(), &owner.window);
+        FrmAboutvex box(folder_.path(), guide(), &owner.window);
         QPoint offset;
         runModal(box, [&] {
             offset = box.frameGeometry().center() - owner.window.frameGeometry().center();
@@ -380,6 +402,10 @@ private:
                 if (qAlpha(image.pixel(x, y)) != 0)
                     return true;
         return false;
+    }
+
+    QUrl guide() const {
+        return QUrl::fromLocalFile(folder_.filePath(QStringLiteral("Tebrix.txt")));
     }
 
     bool SetGuidePresent(bool present) {

@@ -1,0 +1,26 @@
+#include "ui/FolderOpening.h"
+
+#include "catalogue/StartTarget.h"
+#include "common/ProgramFolder.h"
+#include "launch/Messages.h"
+#include "settings/RememberedFolder.h"
+
+#include <QFile>
+
+namespace ui {
+
+FolderOpening openFolderOf(const QByteArray& path, const QUrl& guide) {
+    const catalogue::StartTarget target = catalogue::startTargetOf(path);
+    if (!target.error.isEmpty())
+        return {{}, {}, target.error};
+    const QString folder = common::usableFolder(target.folder);
+    if (folder.isEmpty())
+        return {{}, {}, launch::folderNotUsableText(QFile::decodeName(target.folder))};
+    settings::rememberFolder(target.folder);
+    const QString name = QFile::decodeName(target.folder.mid(target.folder.lastIndexOf('/') + 1));
+    return {target.folder,
+            {folder, guide, target.imageName, name.isEmpty() ? QStringLiteral("/") : name},
+            {}};
+}
+
+} // namespace ui
