@@ -90,6 +90,7 @@ int showOpening(const ui::FolderOpening& opening) {
     QApplication::setDesktopFileName(desktopFileNameFor(opening.folder));
     ui::MainForm form(opening.view);
     form.show();
+    ui::rememberShown(opening);
     return ui::runUntilClosed();
 }
 

@@ -16,11 +16,15 @@ FolderOpening openFolderOf(const QByteArray& path, const QUrl& guide) {
     const QString folder = common::usableFolder(target.folder);
     if (folder.isEmpty())
         return {{}, {}, launch::folderNotUsableText(QFile::decodeName(target.folder))};
-    settings::rememberFolder(target.folder);
     const QString name = QFile::decodeName(target.folder.mid(target.folder.lastIndexOf('/') + 1));
     return {target.folder,
             {folder, guide, target.imageName, name.isEmpty() ? QStringLiteral("/") : name},
             {}};
+}
+
+void rememberShown(const FolderOpening& opening) {
+    // A folder not remembered is asked for again at the next start; nothing else is lost.
+    settings::rememberFolder(opening.folder);
 }
 
 } // namespace ui

@@ -17,9 +17,11 @@ struct FolderOpening {
 };
 
 // Opens PATH (a folder or an image in one, in bytes; a relative one is taken from the
-// working folder) for a window whose About box offers GUIDE. A folder that can be shown is
-// remembered for this user, and an installed launcher opens it when next started without
-// one (settings::rememberFolder).
+// working folder) for a window whose About box offers GUIDE.
 FolderOpening openFolderOf(const QByteArray& path, const QUrl& guide);
+
+// Remembers the folder a window now shows, which an installed launcher opens when next
+// started without one (see settings::rememberFolder).
+void rememberShown(const FolderOpening& opening);
 
 } // namespace ui

@@ -214,10 +214,12 @@ void MainForm::dropEvent(QDropEvent* event) {
 
 void MainForm::openPath(const QByteArray& path) {
     const FolderOpening opening = openFolderOf(path, guide_);
-    if (opening.error.isEmpty())
-        showFolder(opening.view);
-    else
+    if (!opening.error.isEmpty()) {
         showMessageBox(this, opening.error);
+        return;
+    }
+    showFolder(opening.view);
+    rememberShown(opening);
 }
 
 // The new folder is read and shown as at start-up: its first game, or the image named,
