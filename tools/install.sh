@@ -8,15 +8,17 @@ usage() {
     cat <<'EOF'
 Usage: tools/install.sh FOLDER           install Tebrix for you and add FOLDER to the menu
        tools/install.sh --remove FOLDER  take FOLDER's menu entry away again
-       tools/install.sh --uninstall      remove Tebrix and every menu entry this script made
+       tools/install.sh --uninstall      remove Tebrix, every menu entry this script made and
+                                         those tebrix --add-to-menu made for it
        tools/install.sh --help           show this
 
 FOLDER is a folder of Game Boy images (.gb, .cgb, .gbc). Tebrix is built once (Release, in
-build/) and installed into ~/.local: ~/.local/bin/tebrix, its guide, man page, icon and the
-entry that "Open With" offers for folders and images. The menu gets "Tebrix (FOLDER's name)",
-which starts that one program on FOLDER; nothing is written into FOLDER, so a read-only card
-or a stick that runs no programs works too. Run it again to update; each folder gets an entry
-of its own. Nothing needs root. With TEBRIX_BUILD=DIR it installs from that existing build
+build/) and installed into ~/.local: ~/.local/bin/tebrix, its guide, man page, icon, its menu
+entry "Tebrix" (which opens the folder you last showed it, or asks for one; "Open With" offers
+it for images) and "Open in Tebrix" on folders in the file managers. The menu also gets
+"Tebrix (FOLDER's name)", which starts that one program on FOLDER; nothing is written into
+FOLDER, so a read-only card or a stick that runs no programs works too. Run it again to
+update; each folder gets an entry of its own. Nothing needs root. With TEBRIX_BUILD=DIR it installs from that existing build
 folder instead of building.
 EOF
 }
@@ -91,6 +93,8 @@ stage_install() {
     # In the home folder, where the new program can be tried: /tmp may be mounted noexec.
     staging="$(mktemp -d -p "$HOME" .tebrix-install.XXXXXX)"
     DESTDIR="$staging" cmake --install "$build" --prefix "$prefix" >/dev/null
+    # Dolphin takes a service menu from the home folder only when it is executable.
+    chmod +x "$staging$prefix"/share/kio/servicemenus/*.desktop
     new_files=()
     while IFS= read -r -d '' file; do
         target="${file#"$staging"}"
@@ -217,6 +221,20 @@ remove_folder() {
     echo "The menu entry for $folder is gone."
 }
 
+# The menu entries that `tebrix --add-to-menu` made for the program about to go: they name
+# it in TryExec (by the path it ran from, links resolved) and would start nothing. Entries of
+# another tebrix, such as the package's, stay.
+remove_entries_of_program() {
+    local program="$prefix/bin/tebrix" real entry
+    real="$(realpath -e -- "$program" 2>/dev/null || printf '%s' "$program")"
+    for entry in "$data/applications/$app_id".folder_*.desktop; do
+        [[ -f "$entry" ]] || continue
+        if grep -qxF -e "TryExec=$program" -e "TryExec=$real" "$entry"; then
+            rm -f -- "$entry"
+        fi
+    done
+}
+
 uninstall() {
     local path
     find_places
@@ -225,6 +243,7 @@ uninstall() {
         echo "install.sh has installed nothing here ($manifest is missing)."
         return
     fi
+    remove_entries_of_program
     for path in "${installed[@]}"; do
         rm -f -- "$path"
     done
@@ -237,7 +256,7 @@ uninstall() {
         done
     done
     refresh_menu_caches
-    echo "Tebrix and the menu entries install.sh made are gone."
+    echo "Tebrix and the menu entries made for it, by install.sh or tebrix --add-to-menu, are gone."
 }
 
 case "${1:-}" in
