@@ -36,7 +36,8 @@ bool isInstalledProgram(const QByteArray& executable) {
 QByteArray guideOfProgram(const QByteArray& executable) {
     if (executable.isEmpty())
         return {};
-    return isInstalledProgram(executable) ? installedGuide(executable)
+    // The installed guide by its own path, without the way up from bin.
+    return isInstalledProgram(executable) ? realPath(installedGuide(executable))
                                           : folderOf(executable) + guideName();
 }
 

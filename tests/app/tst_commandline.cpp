@@ -149,8 +149,8 @@ private slots:
         QTest::addColumn<bool>("installed");
         QTest::addColumn<QString>("guide");
         // clang-format off
-        QTest::newRow("installed") << QStringList{"share/doc/tebrix/Tebrix.txt"} << true << "bin/../share/doc/tebrix/Tebrix.txt";
-        QTest::newRow("installed, a guide beside too") << QStringList{"share/doc/tebrix/Tebrix.txt", "bin/Tebrix.txt"} << true << "bin/../share/doc/tebrix/Tebrix.txt";
+        QTest::newRow("installed") << QStringList{"share/doc/tebrix/Tebrix.txt"} << true << "share/doc/tebrix/Tebrix.txt";
+        QTest::newRow("installed, a guide beside too") << QStringList{"share/doc/tebrix/Tebrix.txt", "bin/Tebrix.txt"} << true << "share/doc/tebrix/Tebrix.txt";
         QTest::newRow("a copy with its guide") << QStringList{"bin/Tebrix.txt"} << false << "bin/Tebrix.txt";
         QTest::newRow("a copy without a guide") << QStringList{} << false << "bin/Tebrix.txt";
         QTest::newRow("a folder where the guide goes") << QStringList{"share/doc/tebrix/Tebrix.txt/"} << false << "bin/Tebrix.txt";
@@ -161,7 +161,7 @@ private slots:
         QFETCH(QStringList, files);
         QFETCH(bool, installed);
         QFETCH(QString, guide);
-        const QDir root(place_->path());
+        const QDir root(QDir(place_->path()).canonicalPath());
         QVERIFY(root.mkpath("bin"));
         for (const QString& name : files) {
             QVERIFY(root.mkpath(QFileInfo(root.filePath(name)).path()));
