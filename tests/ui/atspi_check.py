@@ -210,14 +210,20 @@ def children_names(node):
     return [node.getChildAtIndex(i).name for i in range(node.childCount)]
 
 
+def reach_bus(session):
+    """Points this process at the session's X server and bus; gives the AT-SPI bindings."""
+    os.environ.update(DISPLAY=session.display, DBUS_SESSION_BUS_ADDRESS=session.bus)
+    try:
+        import pyatspi
+    except ImportError:
+        raise Skip("python3-pyatspi is not installed")
+    return pyatspi
+
+
 def run(tebrix, screenshots, root):
     session = Session(root)
     try:
-        os.environ.update(DISPLAY=session.display, DBUS_SESSION_BUS_ADDRESS=session.bus)
-        try:
-            import pyatspi
-        except ImportError:
-            raise Skip("python3-pyatspi is not installed")
+        pyatspi = reach_bus(session)
 
         games = os.path.join(root, "games")
         bin_folder = os.path.join(root, "bin")

@@ -22,8 +22,9 @@ import signal
 import subprocess
 import sys
 
-from atspi_check import (WAIT_SECONDS, Session, Skip, check, children_names, find,
-                         image, read_lines, recorder, run_check, wait_for, write)
+from atspi_check import (WAIT_SECONDS, Session, check, children_names, find,
+                         image, reach_bus, read_lines, recorder, run_check, wait_for,
+                         write)
 
 CHOOSER = "Open a Folder of Game Boy Images"
 
@@ -58,11 +59,7 @@ def stop(process):
 def run(build, screenshots, root):
     session = Session(root)
     try:
-        os.environ.update(DISPLAY=session.display, DBUS_SESSION_BUS_ADDRESS=session.bus)
-        try:
-            import pyatspi
-        except ImportError:
-            raise Skip("python3-pyatspi is not installed")
+        pyatspi = reach_bus(session)
 
         prefix = os.path.join(root, "prefix")
         install(build, prefix)
