@@ -17,7 +17,7 @@
 #include <QFile>
 
 #include <cstdio>
-#include <sys/stat.h>
+#include <optional>
 
 namespace {
 
@@ -102,28 +102,35 @@ int showFolder(int& argc, char** argv, const QByteArray& path) {
     return showOpening(opening);
 }
 
-bool isFolder(const QByteArray& path) {
-    struct stat info;
-    return !path.isEmpty() && stat(path.constData(), &info) == 0 && S_ISDIR(info.st_mode);
+// Asks until a folder that can be shown is chosen; nothing when the user cancels.
+std::optional<ui::FolderOpening> askForFolder(const QUrl& guide) {
+    for (;;) {
+        const QByteArray chosen = ui::chooseImageFolder(nullptr);
+        if (chosen.isEmpty())
+            return std::nullopt;
+        ui::FolderOpening opening = ui::openFolderOf(chosen, guide);
+        if (opening.error.isEmpty())
+            return opening;
+        ui::showMessageBox(nullptr, opening.error);
+    }
 }
 
-// Without a folder, an installed program opens the player's: the one it showed last, or
-// else one asked for. Its own bin folder holds no images.
+// Without a folder, an installed program opens the player's: the one it showed last while
+// it can still be shown (one gone, or closed to the user, is asked for anew), else one asked
+// for. Its own bin folder holds no images.
 int showPlayersFolder(int& argc, char** argv) {
+    const QUrl guide = common::programGuideUrl();
     const QByteArray remembered = settings::rememberedFolder();
-    if (isFolder(remembered))
-        return showFolder(argc, argv, remembered);
+    std::optional<ui::FolderOpening> opening;
+    if (!remembered.isEmpty())
+        if (ui::FolderOpening last = ui::openFolderOf(remembered, guide); last.error.isEmpty())
+            opening = std::move(last);
     const auto app = startApplication(argc, argv, 1);
-    const QByteArray chosen = ui::chooseImageFolder(nullptr);
-    if (chosen.isEmpty())
+    if (!opening)
+        opening = askForFolder(guide);
+    if (!opening)
         return 0; // cancelled: nothing to show, and nothing went wrong
-    const ui::FolderOpening opening = ui::openFolderOf(chosen, common::programGuideUrl());
-    if (!opening.error.isEmpty()) {
-        print(stderr, opening.error + QLatin1Char('\n'));
-        ui::showMessageBox(nullptr, opening.error);
-        return kUsageStatus;
-    }
-    return showOpening(opening);
+    return showOpening(*opening);
 }
 
 } // namespace
