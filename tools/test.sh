@@ -84,14 +84,18 @@ check_package() {
     local apt=(env DEBIAN_FRONTEND=noninteractive apt-get)
     ((EUID == 0)) || apt=(sudo "${apt[@]}")
     "${apt[@]}" install -y "$deb"
-    local removed=false
-    trap '$removed || "${apt[@]}" remove -y tebrix' RETURN
-    [[ "$(command -v tebrix)" == /usr/bin/tebrix ]]
-    [[ "$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM tebrix --version)" == "Tebrix "* ]]
-    man -w tebrix >/dev/null
-    check_installed_entries
+    # The checks run in a subshell that stops at the first failure, and the package is
+    # removed whatever they find: errexit would leave the script before a RETURN trap ran.
+    local status
+    set +e
+    (
+        set -e
+        check_installed_package
+    )
+    status=$?
+    set -e
     "${apt[@]}" remove -y tebrix
-    removed=true
+    ((status == 0)) || return "$status"
     for file in "${files[@]}"; do
         [[ ! -e "$file" ]] || leftovers+=("$file")
     done
@@ -99,6 +103,15 @@ check_package() {
         echo "Left after apt-get remove: ${leftovers[*]:-its record in dpkg}" >&2
         return 1
     fi
+}
+
+# The installed package as a user meets it: on the PATH, answering, with its man page and
+# its desktop files.
+check_installed_package() {
+    [[ "$(command -v tebrix)" == /usr/bin/tebrix ]]
+    [[ "$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM tebrix --version)" == "Tebrix "* ]]
+    man -w tebrix >/dev/null
+    check_installed_entries
 }
 
 # The installed package's desktop files: a visible menu entry that validates, no entry that
