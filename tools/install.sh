@@ -8,15 +8,17 @@ usage() {
     cat <<'EOF'
 Usage: tools/install.sh FOLDER           install Tebrix for you and add FOLDER to the menu
        tools/install.sh --remove FOLDER  take FOLDER's menu entry away again
-       tools/install.sh --uninstall      remove Tebrix and every menu entry this script made
+       tools/install.sh --uninstall      remove Tebrix, every menu entry this script made and
+                                         those tebrix --add-to-menu made for it
        tools/install.sh --help           show this
 
 FOLDER is a folder of Game Boy images (.gb, .cgb, .gbc). Tebrix is built once (Release, in
-build/) and installed into ~/.local: ~/.local/bin/tebrix, its guide, man page, icon and the
-entry that "Open With" offers for folders and images. The menu gets "Tebrix (FOLDER's name)",
-which starts that one program on FOLDER; nothing is written into FOLDER, so a read-only card
-or a stick that runs no programs works too. Run it again to update; each folder gets an entry
-of its own. Nothing needs root. With TEBRIX_BUILD=DIR it installs from that existing build
+build/) and installed into ~/.local: ~/.local/bin/tebrix, its guide, man page, icon, its menu
+entry "Tebrix" (which opens the folder you last showed it, or asks for one; "Open With" offers
+it for images) and "Open in Tebrix" on folders in the file managers. The menu also gets
+"Tebrix (FOLDER's name)", which starts that one program on FOLDER; nothing is written into
+FOLDER, so a read-only card or a stick that runs no programs works too. Run it again to
+update; each folder gets an entry of its own. Nothing needs root. With TEBRIX_BUILD=DIR it installs from that existing build
 folder instead of building.
 EOF
 }
@@ -98,6 +100,8 @@ stage_install() {
     staging="$temporary"
     mkdir -m 700 -- "$staging"
     DESTDIR="$staging" cmake --install "$build" --prefix "$prefix" >/dev/null
+    # Dolphin takes a service menu from the home folder only when it is executable.
+    chmod +x "$staging$prefix"/share/kio/servicemenus/*.desktop
     new_files=()
     while IFS= read -r -d '' file; do
         target="${file#"$staging"}"
@@ -236,6 +240,22 @@ remove_cache_of_nothing() {
     fi
 }
 
+# The menu entries that `tebrix --add-to-menu` made for the program about to go: they name
+# it in TryExec (by the path it ran from, links resolved) and would start nothing. Entries of
+# another tebrix, such as the package's, stay.
+# Every folder's entry is named as $entry is, after the application id (see entry_of).
+remove_entries_of_program() {
+    local program="$prefix/bin/tebrix" real candidate
+    [[ -n "${entry:-}" ]] || return 0
+    real="$(realpath -e -- "$program" 2>/dev/null || printf '%s' "$program")"
+    for candidate in "${entry%.folder_*}".folder_*.desktop; do
+        [[ -f "$candidate" ]] || continue
+        if grep -qxF -e "TryExec=$program" -e "TryExec=$real" "$candidate"; then
+            rm -f -- "$candidate"
+        fi
+    done
+}
+
 uninstall() {
     local path data
     find_places
@@ -247,6 +267,7 @@ uninstall() {
     # Asked before the program goes; any folder's entry tells where the entries lie.
     entry_of "$prefix/bin/tebrix" / 2>/dev/null || applications="$prefix/share/applications"
     data="${applications%/*}"
+    remove_entries_of_program
     for path in "${installed[@]}"; do
         rm -f -- "$path"
     done
@@ -261,7 +282,7 @@ uninstall() {
             path="${path%/*}"
         done
     done
-    echo "Tebrix and the menu entries install.sh made are gone."
+    echo "Tebrix and the menu entries made for it, by install.sh or tebrix --add-to-menu, are gone."
 }
 
 case "${1:-}" in

@@ -7,7 +7,8 @@
 #   tools/test.sh --fuzz SECONDS  the header probe fuzzer for SECONDS, clang build in build-fuzz
 #   tools/test.sh --format        fails when a C++ file differs from clang-format's output
 #   tools/test.sh --package       builds the Debian package, lints it, installs it with apt-get,
-#                                 runs it from /usr/bin, removes it and checks nothing is left
+#                                 runs it from /usr/bin, checks its menu entry and folder
+#                                 actions, removes it and checks nothing is left
 set -euo pipefail
 
 repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -83,13 +84,18 @@ check_package() {
     local apt=(env DEBIAN_FRONTEND=noninteractive apt-get)
     ((EUID == 0)) || apt=(sudo "${apt[@]}")
     "${apt[@]}" install -y "$deb"
-    local removed=false
-    trap '$removed || "${apt[@]}" remove -y tebrix' RETURN
-    [[ "$(command -v tebrix)" == /usr/bin/tebrix ]]
-    [[ "$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM tebrix --version)" == "Tebrix "* ]]
-    man -w tebrix >/dev/null
+    # The checks run in a subshell that stops at the first failure, and the package is
+    # removed whatever they find: errexit would leave the script before a RETURN trap ran.
+    local status
+    set +e
+    (
+        set -e
+        check_installed_package
+    )
+    status=$?
+    set -e
     "${apt[@]}" remove -y tebrix
-    removed=true
+    ((status == 0)) || return "$status"
     for file in "${files[@]}"; do
         [[ ! -e "$file" ]] || leftovers+=("$file")
     done
@@ -97,6 +103,45 @@ check_package() {
         echo "Left after apt-get remove: ${leftovers[*]:-its record in dpkg}" >&2
         return 1
     fi
+}
+
+# The installed package as a user meets it: on the PATH, answering, with its man page and
+# its desktop files.
+check_installed_package() {
+    [[ "$(command -v tebrix)" == /usr/bin/tebrix ]]
+    [[ "$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM tebrix --version)" == "Tebrix "* ]]
+    man -w tebrix >/dev/null
+    check_installed_entries
+}
+
+# The installed package's desktop files: a visible menu entry that validates, no entry that
+# would make Tebrix the program for every folder (a fresh user's default for folders stays
+# the file manager's), and "Open in Tebrix" in the file managers' own action folders.
+check_installed_entries() {
+    local share=/usr/share app_id=example.vexwerk.Tebrix fresh entry
+    desktop-file-validate "$share/applications/$app_id.desktop"
+    if grep -q '^NoDisplay=true' "$share/applications/$app_id.desktop"; then
+        echo "The menu entry is hidden" >&2
+        return 1
+    fi
+    for entry in $(dpkg -L tebrix | grep '^/usr/share/applications/.*\.desktop$'); do
+        if grep -q '^MimeType=.*inode/directory' "$entry"; then
+            echo "$entry claims every folder (inode/directory)" >&2
+            return 1
+        fi
+    done
+    for entry in file-manager/actions/$app_id.desktop caja/actions/$app_id.desktop \
+        kio/servicemenus/$app_id.desktop nemo/actions/$app_id.nemo_action; do
+        grep -qx 'Name=Open in Tebrix' "$share/$entry"
+    done
+    fresh="$(mktemp -d)"
+    if env -u XDG_DATA_HOME -u XDG_CONFIG_HOME HOME="$fresh" gio mime inode/directory |
+        grep -q "$app_id"; then
+        rm -rf -- "$fresh"
+        echo "A fresh user's program for folders is Tebrix" >&2
+        return 1
+    fi
+    rm -rf -- "$fresh"
 }
 
 check_format() {

@@ -2,7 +2,6 @@
 #include "app/DesktopSession.h"
 #include "app/Translations.h"
 #include "app/WindowlessApplication.h"
-#include "catalogue/StartTarget.h"
 #include "common/Application.h"
 #include "common/FileUrl.h"
 #include "common/Guide.h"
@@ -10,8 +9,11 @@
 #include "common/ProgramFolder.h"
 #include "launch/Messages.h"
 #include "menu/FolderMenu.h"
+#include "settings/RememberedFolder.h"
 #include "ui/AppIcon.h"
 #include "ui/EventLoop.h"
+#include "ui/FolderChooser.h"
+#include "ui/FolderOpening.h"
 #include "ui/MainForm.h"
 #include "ui/MessageBox.h"
 
@@ -21,6 +23,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -99,8 +102,7 @@ int refuse(int& argc, char** argv, const QString& text) {
     return kUsageStatus;
 }
 
-// Without a folder: the program's own folder, as a copy of the program in a folder of
-// images expects.
+// Without a folder, a copy of the program in a folder of images lists its own folder.
 int showProgramFolder(int& argc, char** argv) {
     const auto app = startApplication(argc, argv, 1);
     const QString programFolder = common::resolveProgramFolder();
@@ -122,40 +124,58 @@ QString desktopFileNameFor(const QByteArray& folder) {
     return common::applicationId();
 }
 
-// The path the command line names, looked at before any window exists.
-struct CheckedFolder {
-    catalogue::StartTarget target;
-    QUrl guide;
-    QString folder;  // usable under any name, see usableFolder
-    QString refusal; // why there is no window for it, if there is none
-};
+// Once the application exists.
+int showOpening(const ui::FolderOpening& opening) {
+    QApplication::setDesktopFileName(desktopFileNameFor(opening.folder));
+    ui::MainForm form(opening.view);
+    form.show();
+    ui::rememberShown(opening);
+    return ui::runUntilClosed();
+}
 
-CheckedFolder checkFolder(int argc, char** argv, const QByteArray& path) {
+// The path the command line names, looked at before any window exists.
+ui::FolderOpening openingOf(int argc, char** argv, const QByteArray& path) {
     const WindowlessApplication texts(argc, argv); // a refusal is said in the player's language
-    CheckedFolder checked{catalogue::startTargetOf(path), {}, {}, {}};
-    if (!checked.target.error.isEmpty()) {
-        checked.refusal = checked.target.error;
-        return checked;
-    }
-    // Before the folder of images may become the working folder (see usableFolder).
-    checked.guide = common::localFileUrl(QFile::decodeName(common::programGuide()));
-    checked.folder = common::usableFolder(checked.target.folder);
-    if (checked.folder.isEmpty())
-        checked.refusal = launch::folderNotUsableText(QFile::decodeName(checked.target.folder));
-    return checked;
+    return ui::openFolderOf(path, common::programGuideUrl());
 }
 
 int showFolder(int& argc, char** argv, const QByteArray& path) {
-    const auto [target, guide, folder, refusal] = checkFolder(argc, argv, path);
-    if (!refusal.isEmpty())
-        return refuse(argc, argv, refusal);
+    const ui::FolderOpening opening = openingOf(argc, argv, path);
+    if (!opening.error.isEmpty())
+        return refuse(argc, argv, opening.error);
     const auto app = startApplication(argc, argv, 1);
-    QApplication::setDesktopFileName(desktopFileNameFor(target.folder));
-    ui::MainForm form(
-        ui::MainForm::FolderView{folder, guide, target.imageName,
-                                 common::shownFolderName(QFile::decodeName(target.folder))});
-    form.show();
-    return ui::runUntilClosed();
+    return showOpening(opening);
+}
+
+// Asks until a folder that can be shown is chosen; nothing when the user cancels.
+std::optional<ui::FolderOpening> askForFolder(const QUrl& guide) {
+    for (;;) {
+        const QByteArray chosen = ui::chooseImageFolder(nullptr);
+        if (chosen.isEmpty())
+            return std::nullopt;
+        ui::FolderOpening opening = ui::openFolderOf(chosen, guide);
+        if (opening.error.isEmpty())
+            return opening;
+        ui::showMessageBox(nullptr, opening.error);
+    }
+}
+
+// Without a folder, an installed program opens the player's: the one it showed last while
+// it can still be shown (one gone, or closed to the user, is asked for anew), else one asked
+// for. Its own bin folder holds no images.
+int showPlayersFolder(int& argc, char** argv) {
+    const QUrl guide = common::programGuideUrl();
+    const QByteArray remembered = settings::rememberedFolder();
+    std::optional<ui::FolderOpening> opening;
+    if (!remembered.isEmpty())
+        if (ui::FolderOpening last = ui::openFolderOf(remembered, guide); last.error.isEmpty())
+            opening = std::move(last);
+    const auto app = startApplication(argc, argv, 1);
+    if (!opening)
+        opening = askForFolder(guide);
+    if (!opening)
+        return 0; // cancelled: nothing to show, and nothing went wrong
+    return showOpening(*opening);
 }
 
 } // namespace
@@ -179,6 +199,7 @@ int main(int argc, char** argv) {
     case CommandLine::Action::Window:
         break;
     }
-    return command.path.isEmpty() ? showProgramFolder(argc, argv)
-                                  : showFolder(argc, argv, command.path);
+    if (!command.path.isEmpty())
+        return showFolder(argc, argv, command.path);
+    return common::runsInstalled() ? showPlayersFolder(argc, argv) : showProgramFolder(argc, argv);
 }

@@ -3,24 +3,51 @@
 #include "Version.h"
 #include "common/Application.h"
 #include "common/PathNames.h"
+#include "common/FileUrl.h"
 #include "common/ProgramFolder.h"
 
 #include <QFile>
 
-#include <unistd.h>
+#include <sys/stat.h>
 
 namespace common {
 
-QByteArray programGuide() {
-    const QByteArray executable = executablePath();
+namespace {
+
+QByteArray guideName() {
+    return QFile::encodeName(ApplicationTitle()) + ".txt";
+}
+
+QByteArray installedGuide(const QByteArray& executable) {
+    return folderOf(executable) + "/" TEBRIX_GUIDE_FROM_PROGRAM "/" + guideName();
+}
+
+} // namespace
+
+bool isInstalledProgram(const QByteArray& executable) {
+    struct stat info;
+    return !executable.isEmpty() && stat(installedGuide(executable).constData(), &info) == 0 &&
+           S_ISREG(info.st_mode);
+}
+
+QByteArray guideOfProgram(const QByteArray& executable) {
     if (executable.isEmpty())
         return {};
-    const QByteArray folder = folderOf(executable) + '/';
-    const QByteArray name = QFile::encodeName(ApplicationTitle()) + ".txt";
-    const QByteArray beside = folder + name;
-    if (access(beside.constData(), F_OK) == 0)
-        return beside;
-    return folder + TEBRIX_GUIDE_FROM_PROGRAM "/" + name;
+    // The installed guide by its own path, without the way up from bin.
+    return isInstalledProgram(executable) ? realPath(installedGuide(executable))
+                                          : folderOf(executable) + '/' + guideName();
+}
+
+bool runsInstalled() {
+    return isInstalledProgram(executablePath());
+}
+
+QByteArray programGuide() {
+    return guideOfProgram(executablePath());
+}
+
+QUrl programGuideUrl() {
+    return localFileUrl(QFile::decodeName(programGuide()));
 }
 
 } // namespace common

@@ -28,6 +28,9 @@ public:
     FolderReads(const QString& folder, HeaderReads reads, QObject* parent);
     ~FolderReads() override;
 
+    // Reads FOLDER from now on; the reads going on are of the folder before.
+    void setFolder(const QString& folder) { folder_ = folder; }
+
     // Starts reading the game list; a read still going is called off and never reports.
     void readGameList();
     // How far the game list read has come; null when none is going.

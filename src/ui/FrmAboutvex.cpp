@@ -1,8 +1,6 @@
 #include "ui/FrmAboutvex.h"
 
 #include "common/Application.h"
-#include "common/FileUrl.h"
-#include "common/ProgramFolder.h"
 #include "ui/AppIcon.h"
 #include "ui/FixedFrame.h"
 #include "ui/Fonts.h"
@@ -96,11 +94,6 @@ void FrmAboutvex::Form_Load() {
 
 void FrmAboutvex::Command1_Click() {
     close();
-}
-
-QUrl FrmAboutvex::guideInFolder(const QString& folder) {
-    return common::localFileUrl(
-        common::pathInFolder(folder, common::ApplicationTitle() + QStringLiteral(".txt")));
 }
 
 void FrmAboutvex::Command2_Click() {

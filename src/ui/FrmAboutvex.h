@@ -21,10 +21,6 @@ public:
     // Openings run in WORKINGFOLDER; Doc opens GUIDE.
     FrmAboutvex(const QString& workingFolder, const QUrl& guide, QWidget* owner);
 
-    // The guide in a folder: the text file named after the application. Empty where the
-    // folder cannot be named.
-    static QUrl guideInFolder(const QString& folder);
-
 public slots:
     void Form_Load();
     void Command1_Click(); // "Ok"

@@ -3,12 +3,15 @@
 #include "catalogue/GameEntry.h"
 #include "catalogue/GameList.h"
 #include "catalogue/HeaderProbe.h"
+#include "common/Guide.h"
 #include "launch/Launch.h"
 #include "launch/StartedProgram.h"
 #include "ui/AppIcon.h"
 #include "ui/BackgroundLaunch.h"
 #include "ui/CheckStates.h"
 #include "ui/FixedFrame.h"
+#include "ui/FolderChooser.h"
+#include "ui/FolderOpening.h"
 #include "ui/Fonts.h"
 #include "ui/FrmAboutvex.h"
 #include "ui/GameListModel.h"
@@ -22,8 +25,12 @@
 #include "ui/Twips.h"
 #include "ui/WindowAccessibility.h"
 
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QScreen>
 #include <QShortcut>
 #include <QTimer>
@@ -51,11 +58,16 @@ void explain(QWidget* control, const QString& hint) {
     control->setAccessibleDescription(hint);
 }
 
+// The one local file or folder a drag carries; empty for anything else.
+QString droppedPath(const QMimeData* data) {
+    const QList<QUrl> urls = data->urls();
+    return urls.size() == 1 && urls.first().isLocalFile() ? urls.first().toLocalFile() : QString();
+}
+
 } // namespace
 
 MainForm::MainForm(const QString& programFolder, QWidget* parent)
-    : MainForm(FolderView{programFolder, FrmAboutvex::guideInFolder(programFolder), {}, {}},
-               parent) {}
+    : MainForm(FolderView{programFolder, common::programGuideUrl(), {}, {}}, parent) {}
 
 MainForm::MainForm(const FolderView& view, QWidget* parent)
     : MainForm(view, HeaderReads{}, parent) {}
@@ -69,9 +81,9 @@ MainForm::MainForm(const FolderView& view, HeaderReads reads, QWidget* parent)
       launches_(new BackgroundLaunch(this)), progressTimer_(new QTimer(this)) {
     readClassAs(staticMetaObject, QAccessible::Window);
     setObjectName(QStringLiteral("MainForm"));
-    setWindowTitle(view.folderName.isEmpty() ? tr("vexwerk's Tebrix")
-                                             : tr("vexwerk's Tebrix — %1").arg(view.folderName));
+    showCaption(view.folderName);
     setWindowIcon(applicationIcon());
+    setAcceptDrops(true);
     createControls();
     placeControls();
     connectHandlers();
@@ -89,7 +101,8 @@ void MainForm::createControls() {
     List1->setAccessibleName(tr("Games"));
     const QString listHint = tr("Double-click a game, or press Return, to play it.\n"
                                 "Right-click, or press F5, to read the folder again.\n"
-                                "The Menu key, or Shift+F10, shows the command line.");
+                                "The Menu key, or Shift+F10, shows the command line.\n"
+                                "Ctrl+O, or a folder dropped here, opens another folder.");
     explain(List1, listHint);
     readingPage_ = new ReadingPage(Frame1);
     readingPage_->hide();
@@ -170,6 +183,9 @@ void MainForm::connectHandlers() {
     auto* rescanKey = new QShortcut(QKeySequence(Qt::Key_F5), this);
     rescanKey->setAutoRepeat(false);
     connect(rescanKey, &QShortcut::activated, this, &MainForm::RefreshGameList);
+    auto* openKey = new QShortcut(QKeySequence::Open, this);
+    openKey->setAutoRepeat(false);
+    connect(openKey, &QShortcut::activated, this, &MainForm::openChosenFolder);
     connect(readingPage_, &ReadingPage::mouseDown, this, &MainForm::List1_MouseDown);
     connect(reads_, &FolderReads::gameListRead, this, &MainForm::showGameList);
     connect(reads_, &FolderReads::flagsRead, this, &MainForm::showGame);
@@ -177,6 +193,53 @@ void MainForm::connectHandlers() {
         connect(program, &launch::StartedProgram::ended, this, &MainForm::showEarlyFailure);
     });
     connect(progressTimer_, &QTimer::timeout, this, &MainForm::showReadingProgress);
+}
+
+void MainForm::showCaption(const QString& folderName) {
+    setWindowTitle(folderName.isEmpty() ? tr("vexwerk's Tebrix")
+                                        : tr("vexwerk's Tebrix — %1").arg(folderName));
+}
+
+void MainForm::openChosenFolder() {
+    const QByteArray folder = chooseImageFolder(this);
+    if (!folder.isEmpty())
+        openPath(folder);
+}
+
+void MainForm::dragEnterEvent(QDragEnterEvent* event) {
+    if (!droppedPath(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void MainForm::dropEvent(QDropEvent* event) {
+    const QString path = droppedPath(event->mimeData());
+    if (path.isEmpty())
+        return;
+    event->acceptProposedAction();
+    // After the drag has ended: a message box must not wait inside the drop.
+    QTimer::singleShot(0, this, [this, path = QFile::encodeName(path)] { openPath(path); });
+}
+
+void MainForm::openPath(const QByteArray& path) {
+    const FolderOpening opening = openFolderOf(path, guide_);
+    if (!opening.error.isEmpty()) {
+        showMessageBox(this, opening.error);
+        return;
+    }
+    showFolder(opening.view);
+    rememberShown(opening);
+}
+
+// The new folder is read and shown as at start-up: its first game, or the image named,
+// selected, or the placeholder; the options on the screen stay as they are.
+void MainForm::showFolder(const FolderView& view) {
+    programFolder_ = view.imageFolder;
+    pendingSelection_ = view.selectedFileName;
+    showCaption(view.folderName);
+    StatusBar1->showGame({}, false, false);
+    reads_->setFolder(view.imageFolder);
+    startingUp_ = true;
+    RefreshGameList();
 }
 
 QString MainForm::placeholderText() {

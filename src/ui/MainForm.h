@@ -41,7 +41,7 @@ public:
         QString folderName;       // added to the caption, to tell windows apart
     };
 
-    // The program's folder is the folder of images and holds the guide.
+    // The program's folder is the folder of images; Doc opens the program's guide.
     explicit MainForm(const QString& programFolder, QWidget* parent = nullptr);
     explicit MainForm(const FolderView& view, QWidget* parent = nullptr);
     // Reads the images through `reads` (tests hold them on a latch).
@@ -57,6 +57,12 @@ public:
     // The list's only line when the folder holds no images at start-up.
     static QString placeholderText();
 
+    // Shows the folder PATH names (an image selects itself in its folder) in place of the
+    // one shown, as if the window had been opened on it; a path that cannot be shown is named
+    // in a message box. Ctrl+O asks for a folder; a folder or an image dropped on the
+    // window comes here too.
+    void openPath(const QByteArray& path);
+
 public slots:
     void Form_Load();
     void List1_Click();
@@ -64,6 +70,10 @@ public slots:
     void List1_MouseDown(Qt::MouseButton button);
     void Command1_Click();                           // "?": the About box
     void Command2_MouseDown(Qt::MouseButton button); // "Play"
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 signals:
     // The list shows the newest read of the folder; at start-up also the first entry is
@@ -77,6 +87,9 @@ private:
     void explainOptions();
     void placeControls();
     void connectHandlers();
+    void showCaption(const QString& folderName);
+    void openChosenFolder();
+    void showFolder(const FolderView& view);
 
     // Reads the folder again on threads of its own; the list is filled, sorted, in one step
     // when the newest read is in (showGameList).

@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -148,17 +149,42 @@ private slots:
         QCOMPARE(target.folder, QByteArray());
     }
 
-    // Doc opens the guide beside the program where there is one (a copy in a folder of
-    // images, a build), else the installed one, found from the program's own folder.
-    void guideIsBesideOrInstalled() {
-        const QString beside = QCoreApplication::applicationDirPath() + "/Tebrix.txt";
-        QVERIFY(!QFile::exists(beside));
+    // A program is installed when its guide lies where installing puts it; then Doc opens
+    // that guide. A copy in a folder of images, or a build, opens the one beside it.
+    void installedOrBeside_data() {
+        QTest::addColumn<QStringList>("files"); // besides the program, bin/tebrix
+        QTest::addColumn<bool>("installed");
+        QTest::addColumn<QString>("guide");
+        // clang-format off
+        QTest::newRow("installed") << QStringList{"share/doc/tebrix/Tebrix.txt"} << true << "share/doc/tebrix/Tebrix.txt";
+        QTest::newRow("installed, a guide beside too") << QStringList{"share/doc/tebrix/Tebrix.txt", "bin/Tebrix.txt"} << true << "share/doc/tebrix/Tebrix.txt";
+        QTest::newRow("a copy with its guide") << QStringList{"bin/Tebrix.txt"} << false << "bin/Tebrix.txt";
+        QTest::newRow("a copy without a guide") << QStringList{} << false << "bin/Tebrix.txt";
+        QTest::newRow("a folder where the guide goes") << QStringList{"share/doc/tebrix/Tebrix.txt/"} << false << "bin/Tebrix.txt";
+        // clang-format on
+    }
+
+    void installedOrBeside() {
+        QFETCH(QStringList, files);
+        QFETCH(bool, installed);
+        QFETCH(QString, guide);
+        const QDir root(QDir(place_->path()).canonicalPath());
+        QVERIFY(root.mkpath("bin"));
+        for (const QString& name : files) {
+            QVERIFY(root.mkpath(QFileInfo(root.filePath(name)).path()));
+            QFile file(root.filePath(name));
+            QVERIFY(name.endsWith('/') ? root.mkpath(name) : file.open(QIODevice::WriteOnly));
+        }
+        const QByteArray program = QFile::encodeName(root.filePath("bin/tebrix"));
+        QCOMPARE(common::isInstalledProgram(program), installed);
+        QCOMPARE(QFile::decodeName(common::guideOfProgram(program)), root.filePath(guide));
+    }
+
+    // The tests run from a build, which is no installed program.
+    void aBuildIsNotInstalled() {
+        QVERIFY(!common::runsInstalled());
         QCOMPARE(QFile::decodeName(common::programGuide()),
-                 QCoreApplication::applicationDirPath() + "/../share/doc/tebrix/Tebrix.txt");
-        QFile guide(beside);
-        QVERIFY(guide.open(QIODevice::WriteOnly));
-        const auto remove = qScopeGuard([&] { guide.remove(); });
-        QCOMPARE(QFile::decodeName(common::programGuide()), beside);
+                 QCoreApplication::applicationDirPath() + "/Tebrix.txt");
     }
 
     // From a terminal without a display: the same sentence, and status 2.

@@ -72,6 +72,7 @@ private slots:
     void readOnlyNoexecFolderWorks();
     void rerunUpdatesAndEachFolderHasItsOwnEntry();
     void removeAndUninstallTakeAwayOnlyWhatItInstalled();
+    void uninstallTakesAwayTheEntriesOfItsProgram();
     void earlierEntryIsReplacedAndItsCopyLeftAlone();
     void neverOverwritesAFileItDidNotInstall();
     void refusesFolder_data();
@@ -169,8 +170,12 @@ void DesktopTest::installPutsTheProgramUnderTheHomeFolder() {
     const QString id = common::applicationId();
     for (const QString& file : QStringList{
              "share/doc/tebrix/Tebrix.txt", "share/man/man1/tebrix.1.gz",
-             "share/applications/" + id + ".desktop", "share/metainfo/" + id + ".metainfo.xml"})
+             "share/applications/" + id + ".desktop", "share/metainfo/" + id + ".metainfo.xml",
+             "share/file-manager/actions/" + id + ".desktop",
+             "share/caja/actions/" + id + ".desktop", "share/nemo/actions/" + id + ".nemo_action"})
         QVERIFY2(QFile::exists(home + "/.local/" + file), qPrintable(file));
+    // Dolphin takes a service menu from the home folder only when it is executable.
+    QVERIFY(QFileInfo(home + "/.local/share/kio/servicemenus/" + id + ".desktop").isExecutable());
 
     const QStringList entries = installer_->entries();
     QCOMPARE(entries.size(), 1);
@@ -178,17 +183,22 @@ void DesktopTest::installPutsTheProgramUnderTheHomeFolder() {
     QCOMPARE(QFileInfo(entries[0]).completeBaseName(),
              common::desktopEntryName(QFile::encodeName(folder)));
     QCOMPARE(desktopEntryValue(entries[0], "TryExec"), installer_->program());
-    // Open With offers the installed program for a folder and for an image.
+    // Open With offers the installed program for images, but folders stay the file
+    // manager's: Tebrix is offered for them through the file managers' actions instead.
     // The installed entry runs "tebrix" from the PATH, where a login puts ~/.local/bin.
     QProcessEnvironment environment = installer_->environment();
     environment.insert("PATH", home + "/.local/bin:" + environment.value("PATH"));
-    for (const char* type : {"inode/directory", "application/x-gameboy-rom"}) {
+    for (const auto& [type, offered] :
+         {std::pair("inode/directory", false), std::pair("application/x-gameboy-rom", true),
+          std::pair("application/x-gameboy-color-rom", true)}) {
         QProcess gio;
         gio.setProcessEnvironment(environment);
         gio.start("gio", {"mime", type});
         QVERIFY(gio.waitForFinished(20000));
-        QVERIFY2(gio.readAllStandardOutput().contains(id.toLatin1() + ".desktop"), type);
+        QVERIFY2(gio.readAllStandardOutput().contains(id.toLatin1() + ".desktop") == offered, type);
     }
+    QCOMPARE(desktopEntryValue(home + "/.local/share/applications/" + id + ".desktop", "NoDisplay"),
+             QString());
 }
 
 void DesktopTest::entryStartsTheInstalledProgramOnTheFolder_data() {
@@ -270,6 +280,37 @@ void DesktopTest::removeAndUninstallTakeAwayOnlyWhatItInstalled() {
     QCOMPARE(filesUnder(home), QStringList{".local/bin/mine"});
     QCOMPARE(QDir(home + "/.local/share").entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
              QStringList());
+}
+
+// Entries that `tebrix --add-to-menu` made for the program it removes would start nothing;
+// an entry of another tebrix (the package's) and the user's own entries stay.
+void DesktopTest::uninstallTakesAwayTheEntriesOfItsProgram() {
+    const QString first = makeFolder(QStringLiteral("first"));
+    const QString second = makeFolder(QStringLiteral("second"));
+    const QString third = makeFolder(QStringLiteral("third"));
+    QCOMPARE(installer_->install(first).exitCode, 0);
+    QProcess program;
+    program.setProcessEnvironment(installer_->environment());
+    program.start(installer_->program(), {"--add-to-menu", second});
+    QVERIFY(program.waitForFinished(20000));
+    QCOMPARE(program.exitCode(), 0);
+    const QString applications = installer_->home() + "/.local/share/applications/";
+    const QString packaged =
+        applications + common::desktopEntryName(QFile::encodeName(third)) + ".desktop";
+    const QString own = applications + "mine.desktop";
+    for (const QString& entry : {packaged, own}) {
+        QFile file(entry);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[Desktop Entry]\nType=Application\nName=Tebrix (third)\n"
+                   "TryExec=/usr/bin/tebrix\nExec=/usr/bin/tebrix \"" +
+                   QFile::encodeName(third) + "\"\n");
+    }
+    QCOMPARE(installer_->entries().size(), 3);
+
+    const Installer::Result uninstalled = installer_->uninstall();
+    QVERIFY2(uninstalled.exitCode == 0, qPrintable(uninstalled.errors));
+    QCOMPARE(installer_->entries(), QStringList{packaged});
+    QVERIFY(QFile::exists(own));
 }
 
 void DesktopTest::earlierEntryIsReplacedAndItsCopyLeftAlone() {

@@ -3,6 +3,7 @@
 #include "Isolation.h"
 #include "TmpfsMount.h"
 #include "settings/OptionSettings.h"
+#include "settings/RememberedFolder.h"
 #include "settings/StoreLock.h"
 
 #include <QDir>
@@ -157,6 +158,11 @@ private slots:
     void locksOfOthers();
     void ourLockIsOneQtKnows();
     void aQtLockIsWaitedForOnlyBriefly();
+    void aFolderIsRememberedAsSpelt_data();
+    void aFolderIsRememberedAsSpelt();
+    void noFolderIsRemembered_data();
+    void noFolderIsRemembered();
+    void rememberingLeavesTheOptionsAlone();
 
 private:
     std::unique_ptr<IsolatedSettings> isolation_;
@@ -472,6 +478,53 @@ void SettingsTest::aQtLockIsWaitedForOnlyBriefly() {
     QVERIFY(savedOptions(values));
     QCOMPARE(loadedOptions(), values);
     QVERIFY(QFile::exists(lockFile()));
+}
+
+void SettingsTest::aFolderIsRememberedAsSpelt_data() {
+    QTest::addColumn<QByteArray>("folder");
+    QTest::newRow("plain") << QByteArray("/home/player/Games/GameBoy");
+    QTest::newRow("spaces and a newline") << QByteArray("/media/card/Game Boy\nColor ");
+    QTest::newRow("not UTF-8") << QByteArray("/media/card/\xe9t\xe9");
+    QTest::newRow("the root") << QByteArray("/");
+}
+
+void SettingsTest::aFolderIsRememberedAsSpelt() {
+    QFETCH(QByteArray, folder);
+    QVERIFY(rememberFolder("/an/earlier/folder"));
+    QVERIFY(rememberFolder(folder));
+    QCOMPARE(rememberedFolder(), folder);
+    QCOMPARE(QFileInfo(rememberedFolderFile()).path(), QFileInfo(storeFile()).path());
+}
+
+// Nothing remembered, or nothing usable: no folder, and nothing blocks.
+void SettingsTest::noFolderIsRemembered_data() {
+    QTest::addColumn<QString>("kind"); // what stands at the file's path: "" for nothing
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("nothing") << "" << QByteArray();
+    QTest::newRow("an empty file") << "file" << QByteArray();
+    QTest::newRow("a relative path") << "file" << QByteArray("Games");
+    QTest::newRow("a fifo") << "fifo" << QByteArray();
+    QTest::newRow("a folder") << "folder" << QByteArray();
+}
+
+void SettingsTest::noFolderIsRemembered() {
+    QFETCH(QString, kind);
+    QFETCH(QByteArray, content);
+    if (kind == "file")
+        writeFile(rememberedFolderFile(), content);
+    else if (!kind.isEmpty())
+        makeAwkwardFile(kind, rememberedFolderFile());
+    const Deadline deadline(10);
+    QCOMPARE(rememberedFolder(), QByteArray());
+}
+
+void SettingsTest::rememberingLeavesTheOptionsAlone() {
+    writeFile(storeFile(), "[Options]\nNoCRCCheck=1\n");
+    const QByteArray before = readFile(storeFile());
+    QVERIFY(rememberFolder("/home/player/Games"));
+    QCOMPARE(readFile(storeFile()), before);
+    QVERIFY(!rememberFolder("relative"));
+    QCOMPARE(rememberedFolder(), QByteArray("/home/player/Games"));
 }
 
 QTEST_GUILESS_MAIN(SettingsTest)

@@ -108,11 +108,13 @@ class Session:
             if shutil.which(tool) is None:
                 raise Skip(tool + " is not installed")
         self.display = self.start_x_server()
-        self.bus = self.start_bus()
+        runtime = os.path.join(root, "runtime")
+        os.mkdir(runtime, 0o700)
+        # The bus starts the AT-SPI bus, which names its socket after these two: checks that
+        # run side by side must not meet on one socket.
+        self.bus = self.start_bus(dict(os.environ, DISPLAY=self.display, XDG_RUNTIME_DIR=runtime))
         self.environment = dict(os.environ, DISPLAY=self.display,
-                                DBUS_SESSION_BUS_ADDRESS=self.bus,
-                                XDG_RUNTIME_DIR=os.path.join(root, "runtime"))
-        os.mkdir(self.environment["XDG_RUNTIME_DIR"], 0o700)
+                                DBUS_SESSION_BUS_ADDRESS=self.bus, XDG_RUNTIME_DIR=runtime)
         for name in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "QT_ACCESSIBILITY"):
             self.environment.pop(name, None)
 
@@ -142,9 +144,9 @@ class Session:
         with os.fdopen(read_end, "rb", buffering=0) as stream:
             return ":" + self.first_line(stream, "Xvfb")
 
-    def start_bus(self):
+    def start_bus(self, environment):
         bus = self.spawn(["dbus-daemon", "--session", "--nofork", "--print-address"],
-                         stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+                         env=environment, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
         return self.first_line(bus.stdout, "The session bus")
 
     def key(self, *keys):
@@ -225,14 +227,20 @@ def children_names(node):
     return [node.getChildAtIndex(i).name for i in range(node.childCount)]
 
 
+def reach_bus(session):
+    """Points this process at the session's X server and bus; gives the AT-SPI bindings."""
+    os.environ.update(DISPLAY=session.display, DBUS_SESSION_BUS_ADDRESS=session.bus)
+    try:
+        import pyatspi
+    except ImportError:
+        raise Skip("python3-pyatspi is not installed")
+    return pyatspi
+
+
 def run(tebrix, screenshots, root):
     session = Session(root)
     try:
-        os.environ.update(DISPLAY=session.display, DBUS_SESSION_BUS_ADDRESS=session.bus)
-        try:
-            import pyatspi
-        except ImportError:
-            raise Skip("python3-pyatspi is not installed")
+        pyatspi = reach_bus(session)
 
         games = os.path.join(root, "games")
         bin_folder = os.path.join(root, "bin")

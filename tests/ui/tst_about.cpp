@@ -1,7 +1,9 @@
 #include "UiTests.h"
 #include "common/Application.h"
+#include "common/Guide.h"
 #include "ui/AppIcon.h"
 #include "ui/FrmAboutvex.h"
+#include "ui/MainForm.h"
 #include "ui/Twips.h"
 
 #include <QAbstractButton>
@@ -331,6 +333,26 @@ private slots:
         QCOMPARE(recorder.workingFolders, QStringList{QDir(folder_.path()).canonicalPath()});
     }
 
+    // A window on the program's own folder opens the program's guide too: the installed one
+    // for an installed program, whatever the folder holds.
+    void docOfTheProgramFolderIsTheProgramGuide() {
+        QVERIFY(SetGuidePresent(true));
+        const UrlRecorder recorder;
+        MainForm form(folder_.path());
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, [] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* box = qobject_cast<FrmAboutvex*>(modal))
+                QTest::mouseClick(Find<QAbstractButton>(*box, "Command2"), Qt::LeftButton);
+            else if (modal != nullptr)
+                modal->close();
+        });
+        answer.start(10);
+        form.Command1_Click();
+        QCOMPARE(recorder.urls, QList<QUrl>{programGuideUrl()});
+        QVERIFY(programGuideUrl() != guide());
+    }
+
     void ownerTakesNoInputWhileShown() {
         Owner owner;
         const QSignalSpy clicks(owner.button, &QPushButton::clicked);
@@ -382,13 +404,14 @@ private:
         return false;
     }
 
+    QUrl guide() const {
+        return QUrl::fromLocalFile(folder_.filePath(QStringLiteral("Tebrix.txt")));
+    }
+
     bool SetGuidePresent(bool present) {
         QFile guide(folder_.filePath(QStringLiteral("Tebrix.txt")));
         return present ? guide.open(QIODevice::WriteOnly) : !guide.exists() || guide.remove();
     }
-
-    // The guide as the main window hands it to the box: the one in its folder.
-    QUrl guide() const { return FrmAboutvex::guideInFolder(folder_.path()); }
 
     QTemporaryDir folder_;
 };

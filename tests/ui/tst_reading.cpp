@@ -115,8 +115,7 @@ void TestReading::addGames() {
 
 void TestReading::openForm(HeaderReads reads) {
     const QString folder = folder_->path();
-    form_ = std::make_unique<MainForm>(
-        MainForm::FolderView{folder, FrmAboutvex::guideInFolder(folder), {}, {}}, std::move(reads));
+    form_ = std::make_unique<MainForm>(MainForm::FolderView{folder, {}, {}, {}}, std::move(reads));
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
 }
