@@ -1,27 +1,19 @@
 #include "ui/BackgroundLaunch.h"
 
-#include "catalogue/DetachedThreads.h"
+#include "ui/LaunchThreads.h"
 #include "ui/MessageBox.h"
 
 #include <QWidget>
-
-#include <future>
 
 namespace ui {
 
 namespace {
 
 // Shows each message on the window's thread and returns once it is dismissed. Should the
-// window go first, the message is dropped with its promise, and the launch goes on at once.
+// window go first, or the program end, the message is dropped and the launch goes on at once.
 launch::ShowMessage showAndWait(const ResultPost::Send& send, QWidget* window) {
     return [send, window](const QString& text) {
-        auto dismissed = std::make_shared<std::promise<void>>();
-        std::future<void> done = dismissed->get_future();
-        send([window, text, dismissed] {
-            showMessageBox(window, text);
-            dismissed->set_value();
-        });
-        done.wait();
+        launchThreads::showAndWait(send, [window, text] { showMessageBox(window, text); });
     };
 }
 
@@ -42,17 +34,33 @@ BackgroundLaunch::BackgroundLaunch(QWidget* window)
     : QObject(window), window_(window), post_(this) {}
 
 void BackgroundLaunch::start(Qt::MouseButton button, const launch::LaunchRequest& request) {
-    // `window_` is only reached on the window's thread, in work that runs only while this
-    // object, a child of the window, exists.
-    const bool detached =
-        catalogue::startDetached([this, send = post_.sender(), window = window_, button, request] {
-            const std::optional<launch::SpawnedProgram> spawned =
-                launchWith(button, request, showAndWait(send, window));
+    run([button, request](const launch::ShowMessage& showMessage) {
+        return launchWith(button, request, showMessage);
+    });
+}
+
+void BackgroundLaunch::saveOptions(const settings::OptionValues& options, const QString& message) {
+    run([options, message](const launch::ShowMessage& showMessage) {
+        try {
+            settings::SaveOptions(*settings::openOptionStore(), options);
+        } catch (...) {
+            // Out of memory: not saved, as a failed write is not either.
+        }
+        showMessage(message);
+        return std::optional<launch::SpawnedProgram>();
+    });
+}
+
+void BackgroundLaunch::run(const Work& work) {
+    // `this` and `window_` are only reached on the window's thread, in work that runs only
+    // while this object, a child of the window, exists.
+    const bool started =
+        launchThreads::start([this, send = post_.sender(), window = window_, work] {
+            const std::optional<launch::SpawnedProgram> spawned = work(showAndWait(send, window));
             send([this, spawned] { finish(spawned); });
         });
-    if (!detached) // out of threads: the launch waits here rather than not at all
-        finish(launchWith(button, request,
-                          [this](const QString& text) { showMessageBox(window_, text); }));
+    if (!started) // out of threads: the launch waits here rather than not at all
+        finish(work([this](const QString& text) { showMessageBox(window_, text); }));
 }
 
 void BackgroundLaunch::finish(const std::optional<launch::SpawnedProgram>& spawned) {

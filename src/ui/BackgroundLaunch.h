@@ -5,15 +5,18 @@
 
 #include <QObject>
 
+#include <functional>
+
 class QWidget;
 
 namespace ui {
 
-// Play's launch on a thread of its own: the image's check and the program's start reach into
-// the folder of images, which may hang on a share or a sleeping device, and the window's
-// thread never waits on a file. Each message is shown on the window's thread while the
-// launch waits for it to be dismissed, so messages and the start come in the order a launch
-// on the window's thread would give them.
+// Play's launch on a thread of its own: the options' save, the image's check and the
+// program's start reach into the store and the folder of images, which may hang on a share or
+// a sleeping device, and the window's thread never waits on a file. Each message is shown on
+// the window's thread while the launch waits for it to be dismissed, so messages and the
+// start come in the order a launch on the window's thread would give them. A launch goes on
+// when the window closes: the program ends when it is over (see launchThreads::finish).
 class BackgroundLaunch : public QObject {
     Q_OBJECT
 
@@ -21,6 +24,9 @@ public:
     explicit BackgroundLaunch(QWidget* window);
 
     void start(Qt::MouseButton button, const launch::LaunchRequest& request);
+    // Saves the options, as every press on Play does, then shows message: a press that can
+    // start nothing.
+    void saveOptions(const settings::OptionValues& options, const QString& message);
 
 signals:
     // The program started, watched from the window's thread.
@@ -29,6 +35,9 @@ signals:
     void finished();
 
 private:
+    // A launch's work: given how to show a message, it gives the program it started.
+    using Work = std::function<std::optional<launch::SpawnedProgram>(const launch::ShowMessage&)>;
+    void run(const Work& work);
     void finish(const std::optional<launch::SpawnedProgram>& spawned);
 
     QWidget* window_;
