@@ -71,7 +71,7 @@ int showProgramFolder(int& argc, char** argv) {
         QApplication::setDesktopFileName(
             common::desktopEntryName(common::absolutePath(programFolder)));
     ui::MainForm form(programFolder);
-    form.show();
+    form.showWhenReady();
     return ui::runUntilClosed();
 }
 
@@ -97,7 +97,7 @@ int showFolder(int& argc, char** argv, const QByteArray& path) {
     const QString name = QFile::decodeName(target.folder.mid(target.folder.lastIndexOf('/') + 1));
     ui::MainForm form(ui::MainForm::FolderView{folder, guide, target.imageName,
                                                name.isEmpty() ? QStringLiteral("/") : name});
-    form.show();
+    form.showWhenReady();
     return ui::runUntilClosed();
 }
 

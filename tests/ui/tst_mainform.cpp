@@ -195,7 +195,7 @@ void TestMainForm::addGames() {
 
 void TestMainForm::openForm() {
     form_ = std::make_unique<MainForm>(folder_->path());
-    form_->show();
+    form_->showWhenReady();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
     settle();
 }
@@ -311,7 +311,7 @@ void TestMainForm::folderViewSelectsTheNamedImage() {
     QFETCH(Status, expected);
     addGames();
     form_ = std::make_unique<MainForm>(MainForm::FolderView{folder_->path(), {}, fileName, "x"});
-    form_->show();
+    form_->showWhenReady();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
     settle();
     QCOMPARE(selectedRow(), row);
@@ -334,7 +334,7 @@ void TestMainForm::folderViewPlaysInTheFolderOfImages() {
     addGames();
     form_ = std::make_unique<MainForm>(
         MainForm::FolderView{folder_->path(), {}, QStringLiteral("puzzle.gb"), "games"});
-    form_->show();
+    form_->showWhenReady();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
     pressPlay(Qt::LeftButton);
     QVERIFY(emulator_->waitForStart());

@@ -10,6 +10,7 @@
 #include "ui/MainForm.h"
 
 #include <QAccessible>
+#include <QCheckBox>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -65,7 +66,7 @@ private slots:
 
     void smallFolderAppearsInItsFinalState();
     void longReadShowsProgressAndTheWindowAnswers();
-    void playDuringAReadStartsNothing();
+    void playDuringAReadSavesTheOptionsAndStartsNothing();
     void rescanDuringAReadShowsOnlyTheNewest();
     void closingDuringAReadLeavesTheReadsBehind();
     void newestSelectionWins();
@@ -111,7 +112,7 @@ void TestReading::openForm(HeaderReads reads) {
     const QString folder = folder_->path();
     form_ = std::make_unique<MainForm>(
         MainForm::FolderView{folder, FrmAboutvex::guideInFolder(folder), {}, {}}, std::move(reads));
-    form_->show();
+    form_->showWhenReady();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
 }
 
@@ -130,7 +131,7 @@ void TestReading::smallFolderAppearsInItsFinalState() {
     form_ = std::make_unique<MainForm>(folder_->path());
     const FirstShow shown(form_.get());
     QSignalSpy ready(form_.get(), &MainForm::gameListReady);
-    form_->show();
+    form_->showWhenReady();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
     QCOMPARE(ready.count(), 1);
     QVERIFY(shown.seen);
@@ -168,21 +169,26 @@ void TestReading::longReadShowsProgressAndTheWindowAnswers() {
     QCOMPARE(form_->focusWidget(), list());
 }
 
-void TestReading::playDuringAReadStartsNothing() {
+void TestReading::playDuringAReadSavesTheOptionsAndStartsNothing() {
     addGames();
     StandInEmulator emulator;
     emulator.expectStart();
     openForm(latchedTitles());
     QVERIFY(latch_->waitForWaiting(1));
+    // The options are in: a press saves them.
+    QTRY_COMPARE(form_->findChild<QLineEdit*>("AltCmdText")->text(),
+                 QString(settings::kDefaultAltCmdText));
+    form_->findChild<QCheckBox*>("NoCRCCheck")->click();
     const ModalWatcher watcher;
     auto* play = form_->findChild<QPushButton*>("Command2");
     QTest::mousePress(play, Qt::LeftButton);
     QTest::mouseRelease(play, Qt::LeftButton);
-    QCOMPARE(watcher.seen.size(), 1);
+    QTRY_COMPARE(watcher.seen.size(), 1);
     QVERIFY(watcher.seen.first().text.contains("still being read"));
+    // The message comes once the options are saved.
+    QCOMPARE(settings::LoadOptions(*settings::openOptionStore()).NoCRCCheck, settings::kChecked);
     QTest::qWait(300);
     QVERIFY(!emulator.started());
-    QCOMPARE(settings::openOptionStore()->read().keys(), QStringList());
 }
 
 void TestReading::rescanDuringAReadShowsOnlyTheNewest() {
