@@ -1,4 +1,6 @@
 #include "CartridgeImages.h"
+#include "HangingMount.h"
+#include "Isolation.h"
 #include "ModalWatcher.h"
 #include "ReadLatch.h"
 #include "StandInEmulator.h"
@@ -6,6 +8,7 @@
 #include "catalogue/DetachedThreads.h"
 #include "catalogue/GameEntry.h"
 #include "settings/OptionSettings.h"
+#include "ui/BackgroundLaunch.h"
 #include "ui/FrmAboutvex.h"
 #include "ui/MainForm.h"
 
@@ -71,6 +74,7 @@ private slots:
     void closingDuringAReadLeavesTheReadsBehind();
     void newestSelectionWins();
     void readThatFailsIsSaid();
+    void aStoreThatHangsHoldsNothingUp();
 
 private:
     void addGames();
@@ -259,6 +263,37 @@ void TestReading::readThatFailsIsSaid() {
     QVERIFY(watcher.seen.first().text.startsWith("The folder could not be read in full"));
     QCOMPARE(entries().size(), 2);
     QVERIFY(form_->isVisible());
+}
+
+void TestReading::aStoreThatHangsHoldsNothingUp() {
+    addGames();
+    // Only the store's own folder hangs: the desktop's libraries keep theirs in the same
+    // configuration folder.
+    const QTemporaryDir config;
+    QVERIFY(QDir(config.path()).mkdir("Tebrix"));
+    auto store =
+        std::make_unique<HangingMount>(config.filePath("Tebrix"), std::chrono::seconds(30));
+    if (!store->isMounted())
+        QSKIP(qPrintable("cannot mount a file system that hangs: " + store->error()));
+    const ScopedVariable configHome("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+
+    openForm({});
+    QCOMPARE(entries().size(), 3);
+    auto* command = form_->findChild<QLineEdit*>("AltCmdText");
+    QCOMPARE(command->text(), "Text1");
+    QTRY_COMPARE_WITH_TIMEOUT(command->text(), QString(settings::kDefaultAltCmdText), 10000);
+    // Play does not wait on the store it could not read: it saves nothing there.
+    {
+        const ModalWatcher watcher;
+        QSignalSpy finished(form_->findChild<BackgroundLaunch*>(), &BackgroundLaunch::finished);
+        auto* play = form_->findChild<QPushButton*>("Command2");
+        QTest::mousePress(play, Qt::RightButton);
+        QTest::mouseRelease(play, Qt::RightButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 5000);
+        QCOMPARE(watcher.seen.size(), 1);
+    }
+    form_.reset();
+    store.reset(); // the read still waiting on the store fails now
 }
 
 REGISTER_UI_TEST(TestReading);
