@@ -19,6 +19,7 @@
 #include <QListView>
 #include <QLockFile>
 #include <QMouseEvent>
+#include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSettings>
@@ -102,6 +103,7 @@ private slots:
     void playButtons();
     void keyboardNeverPlays();
     void playLeavesTheWindowFree();
+    void closingDuringPlaysSaveLosesNothing();
     void renamedImageShowsTheWarningThenStarts();
     void optionsAreStoredOnlyByPlay();
     void storedOptionsAreShownAtStartUp();
@@ -522,6 +524,25 @@ void TestMainForm::renamedImageShowsTheWarningThenStarts() {
     QCOMPARE(watcher.seen.first().caption, "Tebrix");
     QVERIFY(emulator_->waitForStart());
     QCOMPARE(emulator_->arguments(), QByteArrayList());
+}
+
+void TestMainForm::closingDuringPlaysSaveLosesNothing() {
+    addGames();
+    const QString store = openOptionStore()->fileName();
+    QVERIFY(QDir().mkpath(QFileInfo(store).path()));
+    // Another launcher's lock keeps the save waiting for half a second.
+    QLockFile otherLauncher(store + ".lock");
+    QVERIFY(otherLauncher.tryLock(0));
+
+    QProcess launcher;
+    launcher.start(CLOSE_DURING_PLAY_EXE, {folder_->path()});
+    QVERIFY(launcher.waitForFinished(40000));
+    QCOMPARE(launcher.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(launcher.exitCode(), 0);
+    QVERIFY(emulator_->waitForStart());
+    QCOMPARE(openOptionStore()->read().size(), 5);
+    QCOMPARE(QDir(QFileInfo(store).path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+             QStringList({"Tebrix.conf", "Tebrix.conf.lock"}));
 }
 
 void TestMainForm::optionsAreStoredOnlyByPlay() {
