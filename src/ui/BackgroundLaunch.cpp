@@ -34,13 +34,13 @@ BackgroundLaunch::BackgroundLaunch(QWidget* window)
     : QObject(window), window_(window), post_(this) {}
 
 void BackgroundLaunch::start(Qt::MouseButton button, const launch::LaunchRequest& request) {
-    run([button, request](const launch::ShowMessage& showMessage) {
+    runJob([button, request](const launch::ShowMessage& showMessage) {
         return launchWith(button, request, showMessage);
     });
 }
 
 void BackgroundLaunch::saveOptions(const settings::OptionValues& options, const QString& message) {
-    run([options, message](const launch::ShowMessage& showMessage) {
+    runJob([options, message](const launch::ShowMessage& showMessage) {
         try {
             settings::SaveOptions(*settings::openOptionStore(), options);
         } catch (...) {
@@ -51,16 +51,15 @@ void BackgroundLaunch::saveOptions(const settings::OptionValues& options, const 
     });
 }
 
-void BackgroundLaunch::run(const Work& work) {
+void BackgroundLaunch::runJob(const Job& job) {
     // `this` and `window_` are only reached on the window's thread, in work that runs only
     // while this object, a child of the window, exists.
-    const bool started =
-        launchThreads::start([this, send = post_.sender(), window = window_, work] {
-            const std::optional<launch::SpawnedProgram> spawned = work(showAndWait(send, window));
-            send([this, spawned] { finish(spawned); });
-        });
+    const bool started = launchThreads::start([this, send = post_.sender(), window = window_, job] {
+        const std::optional<launch::SpawnedProgram> spawned = job(showAndWait(send, window));
+        send([this, spawned] { finish(spawned); });
+    });
     if (!started) // out of threads: the launch waits here rather than not at all
-        finish(work([this](const QString& text) { showMessageBox(window_, text); }));
+        finish(job([this](const QString& text) { showMessageBox(window_, text); }));
 }
 
 void BackgroundLaunch::finish(const std::optional<launch::SpawnedProgram>& spawned) {

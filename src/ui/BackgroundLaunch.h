@@ -35,9 +35,10 @@ signals:
     void finished();
 
 private:
-    // A launch's work: given how to show a message, it gives the program it started.
-    using Work = std::function<std::optional<launch::SpawnedProgram>(const launch::ShowMessage&)>;
-    void run(const Work& work);
+    // What a press does on the launch thread: given how to show a message, it gives the
+    // program it started.
+    using Job = std::function<std::optional<launch::SpawnedProgram>(const launch::ShowMessage&)>;
+    void runJob(const Job& job);
     void finish(const std::optional<launch::SpawnedProgram>& spawned);
 
     QWidget* window_;
