@@ -133,7 +133,7 @@ QListView* GameListOf(MainForm& form) {
 
 std::unique_ptr<MainForm> StartUp(const QString& folder) {
     auto form = std::make_unique<MainForm>(folder);
-    form->show();
+    form->showWhenReady();
     RunUntilPainted(GameListOf(*form)->viewport());
     return form;
 }
@@ -155,7 +155,7 @@ WindowTimes TimedStartUp(const QString& folder, std::unique_ptr<MainForm>& form)
     const auto start = Clock::now();
     form = std::make_unique<MainForm>(folder);
     const ListWatch watch(*form);
-    form->show();
+    form->showWhenReady();
     RunUntil([&] { return watch.drawn.has_value(); }, "The game list's drawing");
     return {MsBetween(start, *watch.shown), MsBetween(start, *watch.drawn), stalls.longestMs()};
 }

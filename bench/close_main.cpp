@@ -44,6 +44,6 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     ui::MainForm form(QString::fromLocal8Bit(argv[1]));
     const CloseWhenShown closer(form);
-    form.show();
+    form.showWhenReady();
     return ui::runUntilClosed();
 }

@@ -6,6 +6,7 @@
 #include "ui/MainForm.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QPixmap>
 
 using namespace ui;
@@ -19,7 +20,11 @@ int main(int argc, char** argv) {
     translateApplication();
     QApplication::setWindowIcon(applicationIcon());
     MainForm form(QString::fromLocal8Bit(argv[1]));
-    form.show();
+    // Drawn once start-up is over: the list, the first game's flags and the options are in.
+    QEventLoop startUp;
+    QObject::connect(&form, &MainForm::gameListReady, &startUp, &QEventLoop::quit);
+    form.showWhenReady();
+    startUp.exec();
     QApplication::processEvents();
     return form.grab().save(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
 }

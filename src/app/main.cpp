@@ -112,7 +112,7 @@ int showProgramFolder(int& argc, char** argv) {
         QApplication::setDesktopFileName(
             common::desktopEntryName(common::absolutePath(programFolder)));
     ui::MainForm form(programFolder);
-    form.show();
+    form.showWhenReady();
     return ui::runUntilClosed();
 }
 
@@ -128,7 +128,7 @@ QString desktopFileNameFor(const QByteArray& folder) {
 int showOpening(const ui::FolderOpening& opening) {
     QApplication::setDesktopFileName(desktopFileNameFor(opening.folder));
     ui::MainForm form(opening.view);
-    form.show();
+    form.showWhenReady();
     ui::rememberShown(opening);
     return ui::runUntilClosed();
 }

@@ -23,11 +23,16 @@ RegularFile::Status statusOfError(int error) {
     }
 }
 
-std::optional<qint64> regularSize(int fd) {
+std::optional<struct stat> regularStatus(int fd) {
     struct stat info;
     if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
         return std::nullopt;
-    return info.st_size;
+    return info;
+}
+
+std::optional<qint64> regularSize(int fd) {
+    const std::optional<struct stat> info = regularStatus(fd);
+    return info ? std::optional<qint64>(info->st_size) : std::nullopt;
 }
 
 // The type and size the kernel already holds for an open file. A plain fstat makes a FUSE
@@ -72,10 +77,18 @@ void RegularFile::open(int folderFd, const char* name, bool knownRegular) {
         status_ = statusOfError(errno);
         return;
     }
-    const std::optional<qint64> size = knownRegular ? cachedRegularSize(fd_) : regularSize(fd_);
-    if (!size)
-        return;
-    size_ = *size;
+    if (knownRegular) {
+        const std::optional<qint64> size = cachedRegularSize(fd_);
+        if (!size)
+            return;
+        size_ = *size;
+    } else {
+        const std::optional<struct stat> info = regularStatus(fd_);
+        if (!info)
+            return;
+        size_ = info->st_size;
+        permissions_ = info->st_mode & 07777;
+    }
     status_ = Status::Regular;
 }
 

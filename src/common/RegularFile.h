@@ -35,6 +35,8 @@ public:
     bool isRegular() const { return status_ == Status::Regular; }
     int fd() const { return fd_; }
     qint64 size() const { return size_; }
+    // The file's permission bits, for a file opened by its path (0 for a name of a listing).
+    unsigned permissions() const { return permissions_; }
 
     // Reads up to length bytes at offset; returns how many were read (0 at the end or on
     // an error).
@@ -49,6 +51,7 @@ private:
 
     int fd_ = -1;
     qint64 size_ = 0;
+    unsigned permissions_ = 0;
     Status status_ = Status::NotRegular;
 };
 

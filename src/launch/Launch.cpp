@@ -86,7 +86,8 @@ std::optional<SpawnedProgram> Launch(Qt::MouseButton button, const LaunchRequest
                                      settings::OptionStore& store, const ShowMessage& showMessage) {
     // A failed write is not reported: the game starts all the same, and the options are
     // still on the screen.
-    settings::SaveOptions(store, request.options);
+    if (request.saveOptions)
+        settings::SaveOptions(store, request.options);
     if (request.programFolder.isEmpty()) {
         showMessage(programFolderNotFoundText());
         return std::nullopt;

@@ -17,9 +17,11 @@ struct LaunchRequest {
     QString selectedEntry;      // empty when nothing is selected
     QString programFolder;      // empty when it could not be found
     bool listHoldsGames = true; // false when the folder read gave no images
+    bool saveOptions = true;    // false when the store was not read: it is not overwritten
 };
 
-// The Play operation. Stores the options first, for every button; then builds the command
+// The Play operation. Stores the options first, for every button (unless the request says
+// not to); then builds the command
 // line for the selected game. The left button starts it without waiting, in ProgramFolder as
 // its working folder, without a shell; any other button shows it and starts nothing. With no
 // game selected (or the "No GB roms :)" line) it names the folder that was read and starts

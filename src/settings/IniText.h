@@ -1,26 +1,33 @@
 #pragma once
 
 #include <QByteArray>
+#include <QMap>
 #include <QSettings>
-
-#include <optional>
 
 namespace settings {
 
-// QSettings' INI format, read and written by QSettings itself, so that files it wrote keep
-// loading exactly (sections, quotes, escapes, lists, texts that start with @) and files
-// written here read the same in QSettings. It is kept away from the user's file, which it
-// would open blocking and replace without noticing a failed write: it reads only a file the
-// store has already judged to be one, and writes only files of the store's own.
+// QSettings' INI format. Files are read by QSettings itself, so that files it wrote keep
+// loading exactly (sections, quotes, escapes, lists, texts that start with @). A save changes
+// the text in memory instead: QSettings only writes through files of its own, which beside
+// the store cost some forty requests of the store's file system, many seconds on slow
+// storage. The change is made as QSettings reads and writes, and kept to the lines it
+// concerns, so the file reads the same in QSettings, and every other line stays as it was.
 
 // Every key of the INI file at path ("Options/NoCRCCheck") with its value.
 QSettings::SettingsMap readIniFile(const QString& path);
 
-// The text after the values are set, every other key of the old text kept. The change is made
-// by QSettings in scratch files beside the store (storePath, ".", six random characters),
-// whatever the temporary folder, and removed again. nullopt when they cannot be written, and
-// when the text does not read back with every value set.
-std::optional<QByteArray> changedIniText(const QString& storePath, const QByteArray& text,
-                                         const QSettings::SettingsMap& values);
+// Texts to set under keys of one section.
+struct IniSection {
+    QString name;                  // "Options"
+    QMap<QString, QString> values; // "NoCRCCheck" -> "1"
+};
+
+// The INI text with the section's values set: each line that sets one of its keys, however
+// QSettings would spell it, goes; the values follow the section's first heading, as QSettings
+// writes them, or come last under a heading of their own.
+QByteArray iniTextWith(const QByteArray& text, const IniSection& section);
+
+// A text as QSettings writes it as a value.
+QByteArray iniValueText(const QString& value);
 
 } // namespace settings

@@ -9,7 +9,7 @@ namespace settings {
 
 namespace {
 
-constexpr QLatin1StringView kSection("Options/");
+constexpr QLatin1StringView kSectionName("Options");
 
 struct CheckKey {
     const char* name;
@@ -26,7 +26,7 @@ constexpr CheckKey kCheckKeys[] = {
 constexpr QLatin1StringView kAltCmdTextKey("AltCmdText");
 
 QString keyOf(QLatin1StringView name) {
-    return kSection + QString(name);
+    return kSectionName + QLatin1Char('/') + name;
 }
 
 int checkValueFromText(const QString& text) {
@@ -63,10 +63,10 @@ OptionValues LoadOptions(const OptionStore& store) {
 }
 
 bool SaveOptions(OptionStore& store, const OptionValues& values) {
-    QSettings::SettingsMap stored;
+    IniSection stored{kSectionName, {}};
     for (const CheckKey& key : kCheckKeys)
-        stored.insert(keyOf(QLatin1String(key.name)), QString::number(values.*key.value));
-    stored.insert(keyOf(kAltCmdTextKey), values.AltCmdText);
+        stored.values.insert(QLatin1String(key.name), QString::number(values.*key.value));
+    stored.values.insert(kAltCmdTextKey, values.AltCmdText);
     return store.write(stored);
 }
 

@@ -3,11 +3,15 @@
 #include "common/RegularFile.h"
 #include "settings/IniText.h"
 #include "settings/StoreFile.h"
+#include "settings/StoreLeftovers.h"
 #include "settings/StoreLock.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <cerrno>
+#include <sys/stat.h>
 
 namespace settings {
 
@@ -24,15 +28,34 @@ QSettings::SettingsMap OptionStore::read() const {
     return readIniFile(fileName_);
 }
 
-bool OptionStore::write(const QSettings::SettingsMap& values) {
-    if (!QDir().mkpath(QFileInfo(fileName_).path()))
+namespace {
+
+// One request where the folder is there, as it is on every save but the first.
+bool makeFolder(const QString& folder) {
+    if (mkdir(QFile::encodeName(folder).constData(), 0777) == 0 || errno == EEXIST)
+        return true;
+    return errno == ENOENT && QDir().mkpath(folder);
+}
+
+} // namespace
+
+// The requests of a save are kept to what the write rule needs, since on slow storage each
+// one waits: the lock, one read, the new file written beside and synced, the rename. Only
+// when another lock stood there may a launcher have been killed mid-save, and its leftovers
+// are looked for.
+bool OptionStore::write(const IniSection& values) {
+    if (!makeFolder(QFileInfo(fileName_).path()))
         return false;
     const StoreLock lock(fileName_ + QStringLiteral(".lock"));
+    if (lock.foundAnother())
+        removeLeftovers(fileName_);
     const StoreContent content = readStoreFile(fileName_);
     if (content.state == StoreContent::State::Unusable)
         return false;
-    const std::optional<QByteArray> text = changedIniText(fileName_, content.text, values);
-    return text && replaceStoreFile(fileName_, *text);
+    return replaceStoreFile(fileName_, iniTextWith(content.text, values),
+                            content.state == StoreContent::State::Read
+                                ? std::optional(content.permissions)
+                                : std::nullopt);
 }
 
 } // namespace settings

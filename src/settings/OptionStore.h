@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/IniText.h"
+
 #include <QSettings>
 #include <QString>
 
@@ -19,12 +21,13 @@ public:
     // and when what stands at the path cannot be read whole as one (see readStoreFile).
     QSettings::SettingsMap read() const;
 
-    // Sets the given keys and keeps every other key of the file. Under the store's lock (see
+    // Sets the given keys and keeps every other line of the file. Under the store's lock (see
     // StoreLock) the file is read again, changed and replaced in one step (see
-    // replaceStoreFile). False, with the file left as it was, when the folder or the new file
+    // replaceStoreFile); what launchers killed mid-save left is removed (see
+    // removeLeftovers). False, with the file left as it was, when the folder or the new file
     // cannot be written in full, and when something stands at the path that cannot be read
     // whole: not knowing what it holds, the store does not replace it.
-    bool write(const QSettings::SettingsMap& values);
+    bool write(const IniSection& values);
 
 private:
     QString fileName_;

@@ -22,7 +22,7 @@ QByteArray rememberedFolder() {
 bool rememberFolder(const QByteArray& folder) {
     const QString file = rememberedFolderFile();
     return folder.startsWith('/') && QDir().mkpath(QFileInfo(file).path()) &&
-           replaceStoreFile(file, folder);
+           replaceStoreFile(file, folder, std::nullopt);
 }
 
 } // namespace settings

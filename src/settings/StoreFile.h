@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
+
 namespace settings {
 
 // The most a store file holds: room for an option text of several hundred thousand
@@ -17,6 +19,7 @@ struct StoreContent {
     };
     State state = State::Missing;
     QByteArray text;
+    unsigned permissions = 0; // of the file read
 };
 
 // Reads the file at path, decided from what was opened (see common::RegularFile): a folder, a
@@ -24,10 +27,13 @@ struct StoreContent {
 // nothing of it blocks.
 StoreContent readStoreFile(const QString& path);
 
-// Puts text in place of the file at path in one step (see common::replaceFile): a reader
+// Puts text in place of the file at path in one step: written in full to this launcher's
+// scratch file beside it (see scratchFileName) and synced, then renamed over it, so a reader
 // sees the old file or the new one, never a part, and a failure (a full disk among them)
-// leaves the old file as it was. False
-// for a text over the size limit, which would not be read back, and when it cannot be written.
-bool replaceStoreFile(const QString& path, const QByteArray& text);
+// leaves the old file as it was. A link at path is followed to the file it names. The new
+// file gets the given permissions, or the usual ones of a new file. False for a text over the
+// size limit, which would not be read back, and when it cannot be written.
+bool replaceStoreFile(const QString& path, const QByteArray& text,
+                      std::optional<unsigned> permissions);
 
 } // namespace settings

@@ -12,23 +12,22 @@ namespace {
 
 using namespace std::chrono_literals;
 constexpr auto kLiveLockWait = 500ms;
-constexpr auto kStaleAge = 30s; // QLockFile's own
-
-// Nothing there yet, or a regular file of its own (not a link): what QLockFile makes.
-bool mayBeALock(const QString& path) {
-    struct stat info;
-    if (lstat(QFile::encodeName(path).constData(), &info) != 0)
-        return errno == ENOENT;
-    return S_ISREG(info.st_mode);
-}
 
 } // namespace
 
 StoreLock::StoreLock(const QString& path) {
-    if (!mayBeALock(path))
-        return;
+    // Only nothing, or a regular file of its own (not a link), can be what QLockFile makes.
+    struct stat info;
+    if (lstat(QFile::encodeName(path).constData(), &info) != 0) {
+        if (errno != ENOENT)
+            return;
+    } else {
+        foundAnother_ = true;
+        if (!S_ISREG(info.st_mode))
+            return;
+    }
     lock_.emplace(path);
-    lock_->setStaleLockTime(kStaleAge);
+    lock_->setStaleLockTime(kStaleLockAge);
     lock_->tryLock(kLiveLockWait);
 }
 

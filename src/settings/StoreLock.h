@@ -3,9 +3,13 @@
 #include <QLockFile>
 #include <QString>
 
+#include <chrono>
 #include <optional>
 
 namespace settings {
+
+// A lock this old is taken over whatever it says: QLockFile's own rule.
+inline constexpr std::chrono::seconds kStaleLockAge{30};
 
 // Keeps two launchers from changing the store at the same time: a QLockFile at the given path
 // (the store's name and ".lock"), as QSettings itself locks its files.
@@ -20,8 +24,13 @@ class StoreLock {
 public:
     explicit StoreLock(const QString& path);
 
+    // Whether something stood at the lock's path when it was asked for: another launcher's
+    // lock, live or left behind, or something that cannot be a lock.
+    bool foundAnother() const { return foundAnother_; }
+
 private:
     std::optional<QLockFile> lock_;
+    bool foundAnother_ = false;
 };
 
 } // namespace settings

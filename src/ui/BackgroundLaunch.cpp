@@ -1,15 +1,13 @@
 #include "ui/BackgroundLaunch.h"
 
-#include "catalogue/DetachedThreads.h"
 #include "common/FileUrl.h"
 #include "launch/Messages.h"
+#include "ui/LaunchThreads.h"
 #include "ui/MessageBox.h"
 
 #include <QFile>
 #include <QTimer>
 #include <QWidget>
-
-#include <future>
 
 namespace ui {
 
@@ -41,48 +39,63 @@ BackgroundLaunch::BackgroundLaunch(QWidget* window, Work work)
 }
 
 void BackgroundLaunch::start(Qt::MouseButton button, const launch::LaunchRequest& request) {
-    // Another thread would only wait behind the first, on the same folder.
+    runJob(request.programFolder, [work = work_, button, request](const launch::ShowMessage& show) {
+        return work(button, request, show);
+    });
+}
+
+void BackgroundLaunch::saveOptions(const settings::OptionValues& options, const QString& message) {
+    runJob({}, [options, message](const launch::ShowMessage& showMessage) {
+        try {
+            settings::SaveOptions(*settings::openOptionStore(), options);
+        } catch (...) {
+            // Out of memory: not saved, as a failed write is not either.
+        }
+        showMessage(message);
+        return std::optional<launch::SpawnedProgram>();
+    });
+}
+
+void BackgroundLaunch::runJob(const QString& folder, const Job& job) {
+    // Another thread would only wait behind the first, on the same store and folder.
     if (running_) {
         if (!answerWait_->isActive())
             sayNotAnswering();
         return;
     }
     running_ = true;
-    folderShown_ = QFile::decodeName(common::absolutePath(request.programFolder));
+    folderShown_ = folder.isEmpty() ? QString() : QFile::decodeName(common::absolutePath(folder));
     // `this` is only reached on the window's thread, in work that runs only while this
     // object, a child of the window, exists.
-    const bool detached = catalogue::startDetached([this, work = work_, send = post_.sender(),
-                                                    showMessage = showAndWait(), button, request] {
-        const std::optional<launch::SpawnedProgram> spawned = work(button, request, showMessage);
+    const bool started = launchThreads::start([this, send = post_.sender(), job] {
+        const std::optional<launch::SpawnedProgram> spawned = job(showAndWait(send));
         send([this, spawned] { finish(spawned); });
     });
-    if (detached) {
+    if (started) {
         answerWait_->start();
         return;
     }
     // Out of threads: the launch waits here rather than not at all, and the window with it.
-    finish(work_(button, request, [this](const QString& text) { showMessageBox(window_, text); }));
+    finish(job([this](const QString& text) { showMessageBox(window_, text); }));
 }
 
-// Shows each message on the window's thread and returns once it is dismissed. Should the
-// window go first, the message is dropped with its promise, and the launch goes on at once.
-// While the user reads it, the launch waits on the user, not on the folder.
-launch::ShowMessage BackgroundLaunch::showAndWait() const {
-    return [this, send = post_.sender()](const QString& text) {
-        auto dismissed = std::make_shared<std::promise<void>>();
-        std::future<void> done = dismissed->get_future();
-        send([this, text, dismissed] {
+// Shows each message on the window's thread and returns once it is dismissed (see
+// launchThreads::showAndWait). While the user reads it, the launch waits on the user, not on
+// the folder.
+launch::ShowMessage BackgroundLaunch::showAndWait(const ResultPost::Send& send) const {
+    return [this, send](const QString& text) {
+        launchThreads::showAndWait(send, [this, text] {
             answerWait_->stop();
             showMessageBox(window_, text);
             answerWait_->start();
-            dismissed->set_value();
         });
-        done.wait();
     };
 }
 
+// A save alone, of a press during a read, waits on no folder of images.
 void BackgroundLaunch::sayNotAnswering() {
-    showMessageBox(window_, launch::folderNotAnsweringText(folderShown_));
+    if (!folderShown_.isEmpty())
+        showMessageBox(window_, launch::folderNotAnsweringText(folderShown_));
 }
 
 void BackgroundLaunch::finish(const std::optional<launch::SpawnedProgram>& spawned) {

@@ -1,6 +1,7 @@
 #include "ui/EventLoop.h"
 
 #include "catalogue/DetachedThreads.h"
+#include "ui/LaunchThreads.h"
 
 #include <QApplication>
 
@@ -9,9 +10,19 @@
 
 namespace ui {
 
+namespace {
+
+// Long enough for a save and a start on slow storage (a save is about a dozen requests of
+// the store's file system); a store that hangs does not keep the process past it.
+constexpr std::chrono::seconds kLaunchBound{30};
+
+} // namespace
+
 int runUntilClosed() {
     const int status = QApplication::exec();
-    if (catalogue::readingThreadsRunning() > 0) {
+    // The window is gone; a launch it started still saves the options and starts the game.
+    const bool launchesOver = launchThreads::finish(kLaunchBound);
+    if (!launchesOver || catalogue::readingThreadsRunning() > 0) {
         std::fflush(nullptr);
         _exit(status);
     }

@@ -5,6 +5,7 @@
 #include "common/ProgramFolder.h"
 #include "launch/Messages.h"
 #include "settings/RememberedFolder.h"
+#include "ui/LaunchThreads.h"
 
 #include <QFile>
 
@@ -24,8 +25,12 @@ FolderOpening openFolderOf(const QByteArray& path, const QUrl& guide) {
 }
 
 void rememberShown(const FolderOpening& opening) {
-    // A folder not remembered is asked for again at the next start; nothing else is lost.
-    settings::rememberFolder(opening.folder);
+    // Written beside the store, which may hang like any folder: on a thread of its own, which
+    // the program's end waits for as for a launch. A folder not remembered is asked for again
+    // at the next start; nothing else is lost.
+    const auto remember = [folder = opening.folder] { settings::rememberFolder(folder); };
+    if (!launchThreads::start(remember))
+        remember();
 }
 
 } // namespace ui

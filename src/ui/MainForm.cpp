@@ -22,6 +22,7 @@
 #include "ui/PlayButton.h"
 #include "ui/ReadingPage.h"
 #include "ui/StatusPanels.h"
+#include "ui/StoredOptionsRead.h"
 #include "ui/Twips.h"
 #include "ui/WindowAccessibility.h"
 
@@ -78,7 +79,8 @@ MainForm::MainForm(const FolderView& view, HeaderReads reads, QWidget* parent)
       programFolder_(view.imageFolder), guide_(view.guide),
       pendingSelection_(view.selectedFileName), games_(new GameListModel(this)),
       reads_(new FolderReads(view.imageFolder, std::move(reads), this)),
-      launches_(new BackgroundLaunch(this)), progressTimer_(new QTimer(this)) {
+      launches_(new BackgroundLaunch(this)), progressTimer_(new QTimer(this)),
+      optionsRead_(new StoredOptionsRead(this)) {
     readClassAs(staticMetaObject, QAccessible::Window);
     setObjectName(QStringLiteral("MainForm"));
     showCaption(view.folderName);
@@ -193,6 +195,12 @@ void MainForm::connectHandlers() {
         connect(program, &launch::StartedProgram::ended, this, &MainForm::showEarlyFailure);
     });
     connect(progressTimer_, &QTimer::timeout, this, &MainForm::showReadingProgress);
+    connect(optionsRead_, &StoredOptionsRead::read, this,
+            [this](const settings::OptionValues& values) {
+                showStoredOptions(StoredOptions::Shown, values);
+            });
+    connect(optionsRead_, &StoredOptionsRead::notRead, this,
+            [this] { showStoredOptions(StoredOptions::Unread, {}); });
 }
 
 void MainForm::showCaption(const QString& folderName) {
@@ -238,7 +246,7 @@ void MainForm::showFolder(const FolderView& view) {
     showCaption(view.folderName);
     StatusBar1->showGame({}, false, false);
     reads_->setFolder(view.imageFolder);
-    startingUp_ = true;
+    newFolder_ = true;
     RefreshGameList();
 }
 
@@ -246,17 +254,37 @@ QString MainForm::placeholderText() {
     return tr("No GB roms :)");
 }
 
-// The rest of start-up follows when the list is in (finishStartUp).
+// Both reads start here; the rest of start-up follows as they come in (see StartUp).
 void MainForm::Form_Load() {
     RefreshGameList();
+    optionsRead_->start();
 }
 
-void MainForm::finishStartUp() {
-    startingUp_ = false;
+void MainForm::showWhenReady() {
+    showWanted_ = true;
+    if (startUp_ == StartUp::Progress || startUp_ >= StartUp::Shown)
+        show();
+    else
+        create(); // the window exists, unseen, so whoever waits for it to appear can watch it
+}
+
+void MainForm::advanceStartUp(StartUp stage) {
+    if (stage <= startUp_)
+        return;
+    if (stage == StartUp::Shown && storedOptions_ != StoredOptions::Reading)
+        stage = StartUp::Ready;
+    startUp_ = stage;
+    if (showWanted_ && (stage == StartUp::Progress || stage >= StartUp::Shown))
+        show();
+    if (stage == StartUp::Ready)
+        emit gameListReady();
+}
+
+// The first read of a folder is in: at start-up, or after another folder was opened.
+void MainForm::selectFirstGame() {
     const QString wanted = std::exchange(pendingSelection_, QString());
     const int row = initialRow(wanted);
     if (row >= 0) {
-        firstGamePending_ = true;
         const QModelIndex first = games_->index(row);
         List1->setCurrentIndex(first);
         List1->scrollTo(first);
@@ -265,17 +293,15 @@ void MainForm::finishStartUp() {
     }
     if (row < 0 && !wanted.isEmpty())
         QTimer::singleShot(0, this, [this, wanted] {
-            releaseShow();
             showMessageBox(this, tr("The image %1 is not in the list, so no game is selected.\n\n"
                                     "The list leaves out images whose names are not valid text "
                                     "and images that could not be read.")
                                      .arg(wanted));
         });
-    if (!optionsLoaded_)
-        showStoredOptions();
     List1->setFocus();
-    if (!firstGamePending_)
-        releaseShow();
+    // A window held back waits for the first game's flags too; one that shows the read's
+    // progress shows the list at once.
+    advanceStartUp(row >= 0 && startUp_ == StartUp::Reading ? StartUp::FirstGame : StartUp::Shown);
 }
 
 void MainForm::List1_Click() {
@@ -284,8 +310,8 @@ void MainForm::List1_Click() {
 
 void MainForm::showGame(const QString& fileName, catalogue::GameFlags flags) {
     StatusBar1->showGame(fileName, flags.sgb, flags.cgb);
-    if (std::exchange(firstGamePending_, false))
-        releaseShow();
+    if (startUp_ == StartUp::FirstGame)
+        advanceStartUp(StartUp::Shown);
     emit gameShown();
 }
 
@@ -315,17 +341,19 @@ void MainForm::RefreshGameList() {
 void MainForm::showGameList(const catalogue::GameListRead& read) {
     games_->setStringList(read.entries);
     showListArea(true);
-    if (startingUp_)
-        finishStartUp();
+    const bool wasReady = startUp_ == StartUp::Ready;
+    if (std::exchange(newFolder_, false))
+        selectFirstGame();
     if (!read.complete)
         QTimer::singleShot(0, this, [this] {
-            releaseShow();
+            advanceStartUp(StartUp::Shown);
             showMessageBox(this, tr("The folder could not be read in full: some images did not "
                                     "answer or could not be read, and are not in the list.\n\n"
                                     "To read the folder again, press the right mouse button in "
                                     "the list, or F5."));
         });
-    emit gameListReady();
+    if (wasReady)
+        emit gameListReady();
 }
 
 // Past kProgressDelay the window shows how far a read has come, and at start-up appears
@@ -340,12 +368,13 @@ void MainForm::showReadingProgress() {
         }
         readingPage_->showProgress(*progress);
         progressTimer_->start(kProgressInterval);
+        advanceStartUp(StartUp::Progress);
     } else {
         progressTimer_->stop();
     }
-    if (showHeld_ && !optionsLoaded_)
-        showStoredOptions();
-    releaseShow();
+    // The first game's flags take longer: the window is shown without them.
+    if (startUp_ == StartUp::FirstGame)
+        advanceStartUp(StartUp::Shown);
 }
 
 void MainForm::showListArea(bool list) {
@@ -356,40 +385,32 @@ void MainForm::showListArea(bool list) {
         (list ? static_cast<QWidget*>(List1) : readingPage_)->setFocus();
 }
 
-void MainForm::setVisible(bool visible) {
-    if (visible && showHeld_) {
-        showWanted_ = true;
-        // The window exists, unseen, so whoever waits for it to appear can watch it.
-        create();
-        return;
-    }
-    QWidget::setVisible(visible);
-}
-
-void MainForm::releaseShow() {
-    if (!std::exchange(showHeld_, false))
-        return;
-    if (showWanted_)
-        setVisible(true);
-}
-
 bool MainForm::isReading() const {
-    return reads_->listProgress() != nullptr || reads_->readingFlags();
+    return reads_->listProgress() != nullptr || reads_->readingFlags() || optionsRead_->isReading();
 }
 
-void MainForm::showStoredOptions() {
-    optionsLoaded_ = true;
-    showOptions(settings::LoadOptions(*settings::openOptionStore()));
+void MainForm::showStoredOptions(StoredOptions state, const settings::OptionValues& values) {
+    storedOptions_ = state;
+    showOptions(values);
+    if (startUp_ == StartUp::Shown)
+        advanceStartUp(StartUp::Ready);
 }
 
 void MainForm::launchSelected(Qt::MouseButton button) {
+    const settings::OptionValues options = currentOptions();
+    const bool saveOptions = storedOptions_ == StoredOptions::Shown;
     if (reads_->listProgress()) {
-        showMessageBox(this, tr("No game was started: the folder is still being read.\n\n"
-                                "Wait until the list of games is shown, then try again."));
+        const QString text = tr("No game was started: the folder is still being read.\n\n"
+                                "Wait until the list of games is shown, then try again.");
+        if (saveOptions)
+            launches_->saveOptions(options, text);
+        else
+            showMessageBox(this, text);
         return;
     }
-    launches_->start(button, launch::LaunchRequest{currentOptions(), selectedEntry(),
-                                                   programFolder_, listHoldsGames()});
+    launch::LaunchRequest request{options, selectedEntry(), programFolder_, listHoldsGames()};
+    request.saveOptions = saveOptions;
+    launches_->start(button, request);
 }
 
 void MainForm::showEarlyFailure(const launch::ProgramEnd& end) {

@@ -24,11 +24,13 @@ class OptionCheckBox;
 class PlayButton;
 class ReadingPage;
 class StatusPanels;
+class StoredOptionsRead;
 
 // The launcher's main window: the game list, the options, Play and "?", and the status
 // bar. Its load handler does all start-up work; each handler is one user action. Whatever
-// touches the folder runs on a thread of its own, so the window always answers. The window
-// is shown once start-up is done, or after kProgressDelay with the read's progress.
+// touches the folder or the store runs on a thread of its own, so the window always answers.
+// The window is shown once the list is in, or after kProgressDelay with the read's progress
+// (see StartUp).
 class MainForm : public QWidget {
     Q_OBJECT
 
@@ -50,8 +52,9 @@ public:
     // A read done within this long shows no progress: the list comes in one step.
     static constexpr int kProgressDelay = 150; // ms
 
-    void setVisible(bool visible) override;
-    // Whether a read of the folder or of a selected game's flags is going on.
+    // Shows the window when start-up allows: at once if it is far enough (see StartUp).
+    void showWhenReady();
+    // Whether a read of the folder, of a selected game's flags or of the options is going on.
     bool isReading() const;
 
     // The list's only line when the folder holds no images at start-up.
@@ -77,12 +80,30 @@ protected:
 
 signals:
     // The list shows the newest read of the folder; at start-up also the first entry is
-    // selected and the options are loaded.
+    // selected and the options are in.
     void gameListReady();
     // The status bar shows the newest selection's file name and flags.
     void gameShown();
 
 private:
+    // Start-up, stage by stage, in this order; a stage may be skipped, never gone back to.
+    enum class StartUp {
+        Reading,   // the folder and the options are read; the window is held back, up to
+                   // kProgressDelay, so that a quick read shows its list at once
+        Progress,  // past it, shown with the read's progress in the list's place
+        FirstGame, // the list is in, its first game selected; held back for its flags,
+                   // within the same delay
+        Shown,     // shown with the list
+        Ready,     // and the options are in: gameListReady
+    };
+    // The options' read, which start-up waits for only to be Ready.
+    enum class StoredOptions {
+        Reading, // the boxes keep their first state
+        Shown,   // the boxes show what the store holds
+        Unread,  // no answer in time: the boxes show the defaults, and Play does not save
+                 // them over a store whose content is not known
+    };
+
     void createControls();
     void explainOptions();
     void placeControls();
@@ -98,9 +119,9 @@ private:
     void showGame(const QString& fileName, catalogue::GameFlags flags);
     void showReadingProgress();
     void showListArea(bool list);
-    void finishStartUp();
-    void releaseShow();
-    void showStoredOptions();
+    void selectFirstGame();
+    void advanceStartUp(StartUp stage);
+    void showStoredOptions(StoredOptions state, const settings::OptionValues& values);
     void launchSelected(Qt::MouseButton button);
     void showEarlyFailure(const launch::ProgramEnd& end);
 
@@ -120,11 +141,11 @@ private:
     BackgroundLaunch* launches_;
     QTimer* progressTimer_;
     ReadingPage* readingPage_;
-    bool startingUp_ = true;
-    bool optionsLoaded_ = false;
-    bool firstGamePending_ = false;
-    bool showHeld_ = true;
-    bool showWanted_ = false;
+    StoredOptionsRead* optionsRead_;
+    StartUp startUp_ = StartUp::Reading;
+    StoredOptions storedOptions_ = StoredOptions::Reading;
+    bool showWanted_ = false;       // showWhenReady was called
+    bool newFolder_ = true;         // the next list read is a folder's first: select its game
     QGroupBox* Frame1;              // the "Games" frame around the list
     GameListView* List1;            // the game list
     QGroupBox* Frame2;              // the "Options" frame

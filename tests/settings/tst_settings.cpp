@@ -13,6 +13,7 @@
 #include <QRandomGenerator>
 #include <QSysInfo>
 #include <QTest>
+#include <QThread>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -112,6 +113,43 @@ QByteArray shapeOf(const QString& path) {
            ' ' + QByteArray::number(qint64(info.st_size));
 }
 
+// Every key QSettings reads from an INI text, with its value.
+QVariantMap keysQSettingsReads(const QByteArray& text) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("read.ini");
+    writeFile(path, text);
+    const QSettings ini(path, QSettings::IniFormat);
+    QVariantMap keys;
+    for (const QString& key : ini.allKeys())
+        keys.insert(key, ini.value(key));
+    return keys;
+}
+
+QStringList filesBesideTheStore() {
+    return QDir(QFileInfo(storeFile()).path())
+        .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+}
+
+// When a process started, in clock ticks since the boot, as the kernel gives it.
+QByteArray startTimeOf(qint64 pid) {
+    const QByteArray stat = readFile(QString("/proc/%1/stat").arg(pid));
+    return stat.mid(stat.lastIndexOf(')') + 2).split(' ').value(19);
+}
+
+// The name a leftover is planted under: "STORE", "BOOT", "PID", "START" and "ENDED" stand
+// for the store's file name, this boot's tag, this process, its start time and a process
+// that has ended.
+QString leftoverName(QString pattern) {
+    static const QByteArray ended = endedPid();
+    const QString boot = QString(QSysInfo::bootUniqueId()).remove('-').left(8);
+    const qint64 pid = QCoreApplication::applicationPid();
+    return pattern.replace("STORE", QFileInfo(storeFile()).fileName())
+        .replace("BOOT", boot)
+        .replace("START", startTimeOf(pid))
+        .replace("ENDED", ended)
+        .replace("PID", QString::number(pid));
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(OptionValues)
@@ -139,6 +177,10 @@ private slots:
     void savedFilesReadTheSameInQSettings_data() { filesQSettingsWroteLoadTheSame_data(); }
     void savedFilesReadTheSameInQSettings();
     void longTextRoundTrips();
+    void aNewStoreIsWrittenAsQSettingsWritesIt_data() { filesQSettingsWroteLoadTheSame_data(); }
+    void aNewStoreIsWrittenAsQSettingsWritesIt();
+    void savingKeepsEveryOtherKey_data();
+    void savingKeepsEveryOtherKey();
 
     void thingsAtTheStorePath_data();
     void thingsAtTheStorePath();
@@ -151,6 +193,9 @@ private slots:
     void savingReplacesTheFileInOneStep();
     void otherKeysAreKept();
     void twoLaunchersKeepTheLastPress();
+    void leftoversOfLaunchersThatAreGone_data();
+    void leftoversOfLaunchersThatAreGone();
+    void aSaveKilledMidwayIsCleanedUpByTheNext();
 
     void lockPathsThatCannotBeLocks_data();
     void lockPathsThatCannotBeLocks();
@@ -243,6 +288,10 @@ void SettingsTest::filesQSettingsWroteLoadTheSame_data() {
     QTest::newRow("control characters") << QString("tab\there\nline\x01\x7f");
     QTest::newRow("leading @") << "@Variant(x)";
     QTest::newRow("beyond ASCII") << "Grün Грин 緑 😀";
+    QTest::newRow("NUL and digits") << QString::fromUtf16(u"a\0"
+                                                          "12\x01"
+                                                          "f",
+                                                          6);
     QTest::newRow("mixed, long") << awkwardText(5000);
 }
 
@@ -270,6 +319,60 @@ void SettingsTest::longTextRoundTrips() {
     const QString text = awkwardText(100000);
     QVERIFY(savedOptions(optionValues(0, 0, 0, 1, text)));
     QCOMPARE(loadedOptions().AltCmdText, text);
+}
+
+void SettingsTest::aNewStoreIsWrittenAsQSettingsWritesIt() {
+    QFETCH(QString, text);
+    QVERIFY(savedOptions(optionValues(1, 0, 2, 1, text)));
+    const QTemporaryDir folder;
+    {
+        QSettings qt(folder.filePath("qt.ini"), QSettings::IniFormat);
+        qt.setValue("Options/AutoCGBCheck", "1");
+        qt.setValue("Options/EnableCGBCheck", "0");
+        qt.setValue("Options/NoCRCCheck", "2");
+        qt.setValue("Options/AltCmdCheck", "1");
+        qt.setValue("Options/AltCmdText", text);
+    }
+    QCOMPARE(readFile(storeFile()), readFile(folder.filePath("qt.ini")));
+}
+
+void SettingsTest::savingKeepsEveryOtherKey_data() {
+    QTest::addColumn<QByteArray>("text");
+    // clang-format off
+    QTest::newRow("other sections and keys") << QByteArray("[Other]\nkey=\"a, b\"\n\n[Options]\nNoCRCCheck=1\nWindowState=x\n");
+    QTest::newRow("our keys spelt with escapes") << QByteArray("[Options]\n%4EoCRCCheck=1\nAltCmd%U0054ext=old\nkept=1\n");
+    QTest::newRow("our section spelt with an escape") << QByteArray("[%4Fptions]\nNoCRCCheck=1\nkept=1\n");
+    QTest::newRow("our keys under [General]") << QByteArray("[General]\nOptions\\NoCRCCheck=1\nkept=1\n");
+    QTest::newRow("a key twice") << QByteArray("[Options]\nNoCRCCheck=1\nkept=1\nNoCRCCheck=2\n");
+    QTest::newRow("a quoted value over two lines") << QByteArray("[Options]\nAltCmdText=\"one\ntwo=\"\nkept=1\n");
+    QTest::newRow("a backslash at a line's end") << QByteArray("[Options]\nAltCmdText=one\\\ntwo=2\nkept=1\n");
+    QTest::newRow("comments") << QByteArray("; top\n[Options] ; why\nNoCRCCheck=1 ; old\n;AltCmdText=commented\nkept=1\n");
+    QTest::newRow("Windows line breaks") << QByteArray("[Options]\r\nNoCRCCheck=1\r\nkept=1\r\n");
+    QTest::newRow("old Mac line breaks") << QByteArray("[Options]\rNoCRCCheck=1\rkept=1\r");
+    QTest::newRow("a byte order mark") << QByteArray("\xef\xbb\xbf[Options]\nNoCRCCheck=1\nkept=1\n");
+    QTest::newRow("no line break at the end") << QByteArray("[Other]\nk=v");
+    QTest::newRow("our heading last, without a line break") << QByteArray("[Other]\nk=v\n[Options]");
+    QTest::newRow("our section twice") << QByteArray("[Options]\nkept=1\n[Other]\nk=v\n[Options]\nNoCRCCheck=1\n");
+    QTest::newRow("a section of another case") << QByteArray("[options]\nNoCRCCheck=1\n");
+    QTest::newRow("the section named %General") << QByteArray("[%General]\nNoCRCCheck=1\n");
+    QTest::newRow("lists and typed values") << QByteArray("[Options]\nlist=a, b, c\nsize=@Size(1 2)\nNoCRCCheck=1\n");
+    // clang-format on
+}
+
+void SettingsTest::savingKeepsEveryOtherKey() {
+    QFETCH(QByteArray, text);
+    writeFile(storeFile(), text);
+    const OptionValues values = optionValues(1, 2, 0, 1, "new, \"quoted\"");
+    QVariantMap expected = keysQSettingsReads(text);
+    expected.insert("Options/AutoCGBCheck", "1");
+    expected.insert("Options/EnableCGBCheck", "2");
+    expected.insert("Options/NoCRCCheck", "0");
+    expected.insert("Options/AltCmdCheck", "1");
+    expected.insert("Options/AltCmdText", values.AltCmdText);
+
+    QVERIFY(savedOptions(values));
+    QCOMPARE(keysQSettingsReads(readFile(storeFile())), expected);
+    QCOMPARE(loadedOptions(), values);
 }
 
 void SettingsTest::thingsAtTheStorePath_data() {
@@ -312,14 +415,15 @@ void SettingsTest::unwritableStoreIsNotFatal() {
 
 void SettingsTest::aFullDiskKeepsTheStore_data() {
     QTest::addColumn<int>("freePages");
-    QTest::newRow("no room at all") << 0;
-    // Pages for a copy of the old file (two), QSettings' lock and a part of its new file:
-    // QSettings then reports success for a file it could not write in full.
-    QTest::newRow("room for the old file, not for the new one") << 5;
+    QTest::addColumn<int>("newLength");
+    QTest::newRow("no room at all") << 0 << 300;
+    // Room for the lock and a part of the new file: the write runs out of room on the way.
+    QTest::newRow("room for a part of the new file") << 3 << 30000;
 }
 
 void SettingsTest::aFullDiskKeepsTheStore() {
     QFETCH(int, freePages);
+    QFETCH(int, newLength);
     const QString folder = QFileInfo(storeFile()).path();
     QVERIFY(QDir().mkpath(folder));
     const TmpfsMount disk(folder, 0, "64k");
@@ -330,9 +434,10 @@ void SettingsTest::aFullDiskKeepsTheStore() {
     const QByteArray before = readFile(storeFile());
     fillFileSystem(folder, freePages);
 
-    QVERIFY(!savedOptions(optionValues(0, 0, 1, 0, awkwardText(300))));
+    QVERIFY(!savedOptions(optionValues(0, 0, 1, 0, awkwardText(newLength))));
     QCOMPARE(readFile(storeFile()), before);
     QCOMPARE(loadedOptions(), old);
+    QCOMPARE(filesBesideTheStore(), QStringList({"Tebrix.conf", "filler", "filler-last"}));
 }
 
 void SettingsTest::aTemporaryFolderThatTakesNoFiles() {
@@ -392,6 +497,70 @@ void SettingsTest::twoLaunchersKeepTheLastPress() {
     QCOMPARE(LoadOptions(*first), optionValues(0, 1, 0, 0, "second"));
     QVERIFY(SaveOptions(*first, optionValues(0, 0, 1, 0, "first again")));
     QCOMPARE(LoadOptions(*second), optionValues(0, 0, 1, 0, "first again"));
+}
+
+void SettingsTest::leftoversOfLaunchersThatAreGone_data() {
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<int>("age");
+    QTest::addColumn<bool>("removed");
+    // clang-format off
+    QTest::newRow("scratch, its process ended") << QStringList{"STORE.BOOT-ENDED-1234-1.new"} << 0 << true;
+    QTest::newRow("scratch, its process alive") << QStringList{"STORE.BOOT-PID-START-7.new"} << 0 << false;
+    QTest::newRow("scratch, its id taken by another process") << QStringList{"STORE.BOOT-PID-1-7.new"} << 0 << true;
+    QTest::newRow("scratch of another machine, fresh") << QStringList{"STORE.0badb007-4242-99-1.new"} << 0 << false;
+    QTest::newRow("scratch of another machine, old") << QStringList{"STORE.0badb007-4242-99-1.new"} << 120 << true;
+    QTest::newRow("earlier builds' scratch, fresh") << QStringList{"STORE.AbC123", "STORE.AbC123.lock", "STORE.AbC123.xY7890"} << 0 << false;
+    QTest::newRow("earlier builds' scratch, old") << QStringList{"STORE.AbC123", "STORE.AbC123.lock", "STORE.AbC123.xY7890"} << 120 << true;
+    QTest::newRow("removal locks of an ended process") << QStringList{"STORE.lock.rmlock", "STORE.lock.rmlock.rmlock", "STORE.lock.rmlock.rmlock.rmlock"} << 0 << true;
+    QTest::newRow("files of the user's") << QStringList{"STORE.bak", "STORE.BOOT-ENDED-1234-1.old", "STORE.lock.copy"} << 120 << false;
+    // clang-format on
+}
+
+void SettingsTest::leftoversOfLaunchersThatAreGone() {
+    QFETCH(QStringList, names);
+    QFETCH(int, age);
+    QFETCH(bool, removed);
+    // A lock left behind is what tells a save to look.
+    const QByteArray ended =
+        qtLockContent(endedPid(), ourHost(), QSysInfo::machineUniqueId(), QSysInfo::bootUniqueId());
+    writeFile(lockFile(), ended);
+    for (const QString& name : names) {
+        const QString path = QFileInfo(storeFile()).dir().filePath(leftoverName(name));
+        writeFile(path, ended);
+        setAge(path, age);
+    }
+
+    QVERIFY(savedOptions(optionValues(0, 1, 0, 0, "saved")));
+    QStringList expected{"Tebrix.conf"};
+    if (!removed) {
+        for (const QString& name : names)
+            expected += leftoverName(name);
+    }
+    expected.sort();
+    QCOMPARE(filesBesideTheStore(), expected);
+    QCOMPARE(loadedOptions(), optionValues(0, 1, 0, 0, "saved"));
+}
+
+void SettingsTest::aSaveKilledMidwayIsCleanedUpByTheNext() {
+    QRandomGenerator random(20261213);
+    for (int kill = 0; kill < 12; ++kill) {
+        QProcess saver;
+        saver.start(SAVE_FOREVER_EXE, {});
+        QVERIFY(saver.waitForReadyRead(10000));
+        QThread::usleep(random.bounded(3000));
+        saver.kill();
+        QVERIFY(saver.waitForFinished(10000)); // reaped: its process id is free again
+
+        const OptionValues values = optionValues(1, 0, 1, 0, QString("after kill %1").arg(kill));
+        QVERIFY(savedOptions(values));
+        QCOMPARE(loadedOptions(), values);
+        // Killed while QLockFile wrote its lock, the saver left it empty: whose it is cannot be
+        // told, and it is taken over once it is as old as a stale lock (see locksOfOthers).
+        QStringList left = filesBesideTheStore();
+        if (readFile(lockFile()).isEmpty())
+            left.removeOne("Tebrix.conf.lock");
+        QCOMPARE(left, QStringList{"Tebrix.conf"});
+    }
 }
 
 void SettingsTest::lockPathsThatCannotBeLocks_data() {

@@ -76,7 +76,7 @@ int sayWindowTexts(int argc, char** argv) {
     const IsolatedSettings settings;
     const QTemporaryDir folder;
     ui::MainForm form(folder.path());
-    form.show();
+    form.showWhenReady();
     const auto* list = form.findChild<QListView*>(QStringLiteral("List1"));
     if (!QTest::qWaitFor([list] { return list->model()->rowCount() > 0; }, 20000))
         return 1;

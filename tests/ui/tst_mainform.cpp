@@ -21,6 +21,7 @@
 #include <QListView>
 #include <QLockFile>
 #include <QMouseEvent>
+#include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScrollBar>
@@ -106,6 +107,7 @@ private slots:
     void playButtons();
     void keyboardNeverPlays();
     void playLeavesTheWindowFree();
+    void closingDuringPlaysSaveLosesNothing();
     void renamedImageShowsTheWarningThenStarts();
     void optionsAreStoredOnlyByPlay();
     void storedOptionsAreShownAtStartUp();
@@ -207,7 +209,7 @@ void TestMainForm::addGames() {
 
 void TestMainForm::openForm() {
     form_ = std::make_unique<MainForm>(folder_->path());
-    form_->show();
+    form_->showWhenReady();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
     settle();
 }
@@ -335,7 +337,7 @@ void TestMainForm::folderViewSelectsTheNamedImage() {
     QCOMPARE(std::fclose(image), 0);
     const ModalWatcher watcher;
     form_ = std::make_unique<MainForm>(MainForm::FolderView{folder_->path(), {}, fileName, "x"});
-    form_->show();
+    form_->showWhenReady();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
     settle();
     QCOMPARE(selectedRow(), row);
@@ -363,7 +365,7 @@ void TestMainForm::folderViewPlaysInTheFolderOfImages() {
     addGames();
     form_ = std::make_unique<MainForm>(
         MainForm::FolderView{folder_->path(), {}, QStringLiteral("puzzle.gb"), "games"});
-    form_->show();
+    form_->showWhenReady();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
     pressPlay(Qt::LeftButton);
     QVERIFY(emulator_->waitForStart());
@@ -551,6 +553,25 @@ void TestMainForm::renamedImageShowsTheWarningThenStarts() {
     QCOMPARE(watcher.seen.first().caption, "Tebrix");
     QVERIFY(emulator_->waitForStart());
     QCOMPARE(emulator_->arguments(), QByteArrayList());
+}
+
+void TestMainForm::closingDuringPlaysSaveLosesNothing() {
+    addGames();
+    const QString store = openOptionStore()->fileName();
+    QVERIFY(QDir().mkpath(QFileInfo(store).path()));
+    // Another launcher's lock keeps the save waiting for half a second.
+    QLockFile otherLauncher(store + ".lock");
+    QVERIFY(otherLauncher.tryLock(0));
+
+    QProcess launcher;
+    launcher.start(CLOSE_DURING_PLAY_EXE, {folder_->path()});
+    QVERIFY(launcher.waitForFinished(40000));
+    QCOMPARE(launcher.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(launcher.exitCode(), 0);
+    QVERIFY(emulator_->waitForStart());
+    QCOMPARE(openOptionStore()->read().size(), 5);
+    QCOMPARE(QDir(QFileInfo(store).path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+             QStringList({"Tebrix.conf", "Tebrix.conf.lock"}));
 }
 
 void TestMainForm::optionsAreStoredOnlyByPlay() {

@@ -73,7 +73,7 @@ private slots:
         writeImage(root.filePath("other/notes.txt"), "text");
         form_ = std::make_unique<MainForm>(
             MainForm::FolderView{root.filePath("first"), {}, {}, QStringLiteral("first")});
-        form_->show();
+        form_->showWhenReady();
         QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
         settle();
     }

@@ -1,4 +1,6 @@
 #include "CartridgeImages.h"
+#include "HangingMount.h"
+#include "Isolation.h"
 #include "ModalWatcher.h"
 #include "ReadLatch.h"
 #include "StandInEmulator.h"
@@ -6,6 +8,7 @@
 #include "catalogue/DetachedThreads.h"
 #include "catalogue/GameEntry.h"
 #include "settings/OptionSettings.h"
+#include "ui/BackgroundLaunch.h"
 #include "ui/Fonts.h"
 #include "ui/FrmAboutvex.h"
 #include "ui/MainForm.h"
@@ -14,6 +17,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -69,13 +73,14 @@ private slots:
 
     void smallFolderAppearsInItsFinalState();
     void longReadShowsProgressAndTheWindowAnswers();
-    void playDuringAReadStartsNothing_data();
-    void playDuringAReadStartsNothing();
+    void playDuringAReadSavesTheOptionsAndStartsNothing_data();
+    void playDuringAReadSavesTheOptionsAndStartsNothing();
     void rescanDuringAReadShowsOnlyTheNewest();
     void closingDuringAReadLeavesTheReadsBehind();
     void newestSelectionWins();
     void readThatFailsIsSaid();
     void progressTextKeepsItsLinesApart();
+    void aStoreThatHangsHoldsNothingUp();
 
 private:
     void addGames();
@@ -116,7 +121,7 @@ void TestReading::addGames() {
 void TestReading::openForm(HeaderReads reads) {
     const QString folder = folder_->path();
     form_ = std::make_unique<MainForm>(MainForm::FolderView{folder, {}, {}, {}}, std::move(reads));
-    form_->show();
+    form_->showWhenReady();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
 }
 
@@ -135,7 +140,7 @@ void TestReading::smallFolderAppearsInItsFinalState() {
     form_ = std::make_unique<MainForm>(folder_->path());
     const FirstShow shown(form_.get());
     QSignalSpy ready(form_.get(), &MainForm::gameListReady);
-    form_->show();
+    form_->showWhenReady();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
     QCOMPARE(ready.count(), 1);
     QVERIFY(shown.seen);
@@ -173,15 +178,16 @@ void TestReading::longReadShowsProgressAndTheWindowAnswers() {
     QCOMPARE(form_->focusWidget(), list());
 }
 
-// The keys act on the reading page, which has the focus in the list's place.
-void TestReading::playDuringAReadStartsNothing_data() {
+// The keys act on the reading page, which has the focus in the list's place. Every press
+// saves the options first.
+void TestReading::playDuringAReadSavesTheOptionsAndStartsNothing_data() {
     QTest::addColumn<int>("key");
     QTest::newRow("Play") << 0;
     QTest::newRow("Return") << int(Qt::Key_Return);
     QTest::newRow("Menu key") << int(Qt::Key_Menu);
 }
 
-void TestReading::playDuringAReadStartsNothing() {
+void TestReading::playDuringAReadSavesTheOptionsAndStartsNothing() {
     QFETCH(int, key);
     addGames();
     StandInEmulator emulator;
@@ -189,6 +195,10 @@ void TestReading::playDuringAReadStartsNothing() {
     openForm(latchedTitles());
     QVERIFY(latch_->waitForWaiting(1));
     QTRY_VERIFY(readingPage()->isVisible());
+    // The options are in: a press saves them.
+    QTRY_COMPARE(form_->findChild<QLineEdit*>("AltCmdText")->text(),
+                 QString(settings::kDefaultAltCmdText));
+    form_->findChild<QCheckBox*>("NoCRCCheck")->click();
     const ModalWatcher watcher;
     auto* play = form_->findChild<QPushButton*>("Command2");
     if (key == 0) {
@@ -198,11 +208,12 @@ void TestReading::playDuringAReadStartsNothing() {
         QCOMPARE(QApplication::focusWidget(), readingPage());
         QTest::keyClick(readingPage(), Qt::Key(key));
     }
-    QCOMPARE(watcher.seen.size(), 1);
+    QTRY_COMPARE(watcher.seen.size(), 1);
     QVERIFY(watcher.seen.first().text.contains("still being read"));
+    // The message comes once the options are saved.
+    QCOMPARE(settings::LoadOptions(*settings::openOptionStore()).NoCRCCheck, settings::kChecked);
     QTest::qWait(300);
     QVERIFY(!emulator.started());
-    QCOMPARE(settings::openOptionStore()->read().keys(), QStringList());
 }
 
 void TestReading::rescanDuringAReadShowsOnlyTheNewest() {
@@ -307,6 +318,37 @@ void TestReading::progressTextKeepsItsLinesApart() {
         if (i > 0)
             QVERIFY(label->y() >= labels[i - 1]->geometry().bottom() + 2);
     }
+}
+
+void TestReading::aStoreThatHangsHoldsNothingUp() {
+    addGames();
+    // Only the store's own folder hangs: the desktop's libraries keep theirs in the same
+    // configuration folder.
+    const QTemporaryDir config;
+    QVERIFY(QDir(config.path()).mkdir("Tebrix"));
+    auto store =
+        std::make_unique<HangingMount>(config.filePath("Tebrix"), std::chrono::seconds(30));
+    if (!store->isMounted())
+        QSKIP(qPrintable("cannot mount a file system that hangs: " + store->error()));
+    const ScopedVariable configHome("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+
+    openForm({});
+    QCOMPARE(entries().size(), 3);
+    auto* command = form_->findChild<QLineEdit*>("AltCmdText");
+    QCOMPARE(command->text(), "Text1");
+    QTRY_COMPARE_WITH_TIMEOUT(command->text(), QString(settings::kDefaultAltCmdText), 10000);
+    // Play does not wait on the store it could not read: it saves nothing there.
+    {
+        const ModalWatcher watcher;
+        QSignalSpy finished(form_->findChild<BackgroundLaunch*>(), &BackgroundLaunch::finished);
+        auto* play = form_->findChild<QPushButton*>("Command2");
+        QTest::mousePress(play, Qt::RightButton);
+        QTest::mouseRelease(play, Qt::RightButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 5000);
+        QCOMPARE(watcher.seen.size(), 1);
+    }
+    form_.reset();
+    store.reset(); // the read still waiting on the store fails now
 }
 
 REGISTER_UI_TEST(TestReading);
