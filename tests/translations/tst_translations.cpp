@@ -83,7 +83,7 @@ int sayWindowTexts(int argc, char** argv) {
     QTextStream out(stdout);
     sayWindow(out, QStringLiteral("MainForm"), form);
     say(out, QStringLiteral("MainForm/List1.row0"), list->model()->index(0, 0).data().toString());
-    const ui::FrmAboutvex about(folder.path(), &form);
+    const ui::FrmAboutvex about(folder.path(), QUrl(), &form);
     sayWindow(out, QStringLiteral("FrmAboutvex"), about);
     say(out, QStringLiteral("message.shortName"), launch::shortNameErrorText());
     say(out, QStringLiteral("message.couldNotStart"), launch::couldNotStartText("ZAMP"));
