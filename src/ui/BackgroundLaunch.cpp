@@ -1,6 +1,6 @@
 #include "ui/BackgroundLaunch.h"
 
-#include "catalogue/DetachedThreads.h"
+#include "common/DetachedThreads.h"
 #include "ui/MessageBox.h"
 
 #include <QWidget>
@@ -45,7 +45,7 @@ void BackgroundLaunch::start(Qt::MouseButton button, const launch::LaunchRequest
     // `window_` is only reached on the window's thread, in work that runs only while this
     // object, a child of the window, exists.
     const bool detached =
-        catalogue::startDetached([this, send = post_.sender(), window = window_, button, request] {
+        common::startDetached([this, send = post_.sender(), window = window_, button, request] {
             const std::optional<launch::SpawnedProgram> spawned =
                 launchWith(button, request, showAndWait(send, window));
             send([this, spawned] { finish(spawned); });

@@ -1,6 +1,6 @@
 #include "ui/EventLoop.h"
 
-#include "catalogue/DetachedThreads.h"
+#include "common/DetachedThreads.h"
 
 #include <QApplication>
 
@@ -11,7 +11,7 @@ namespace ui {
 
 int runUntilClosed() {
     const int status = QApplication::exec();
-    if (catalogue::readingThreadsRunning() > 0) {
+    if (common::readingThreadsRunning() > 0) {
         std::fflush(nullptr);
         _exit(status);
     }

@@ -3,12 +3,11 @@
 #include "Deadline.h"
 #include "DeepFolder.h"
 #include "ReadLatch.h"
-#include "catalogue/ConcurrentWork.h"
-#include "catalogue/DetachedThreads.h"
 #include "catalogue/GameEntry.h"
 #include "catalogue/GameList.h"
 #include "catalogue/GameSort.h"
 #include "catalogue/HeaderProbe.h"
+#include "common/DetachedThreads.h"
 #include "common/ProgramFolder.h"
 
 #include <QProcess>
@@ -92,7 +91,7 @@ TitleReader latchedReader(std::shared_ptr<ReadLatch> latch) {
 
 // Reads left behind end once let go; a test leaves none running.
 bool readingThreadsEnd() {
-    return QTest::qWaitFor([] { return readingThreadsRunning() == 0; }, 10000);
+    return QTest::qWaitFor([] { return common::readingThreadsRunning() == 0; }, 10000);
 }
 
 // The user guide's URL, built by hand from the folder's bytes.
@@ -420,11 +419,10 @@ void CatalogueTest::bigFolderIsReadConcurrently() {
 }
 
 void CatalogueTest::waitingIsToldFromWork() {
-    // A sleep stands for a read that a device or a network answers: the thread runs for
-    // almost none of it.
-    QVERIFY(waitingShareOf([] { QThread::msleep(30); }) > 0.9);
-    const double nothing = waitingShareOf([] {});
-    QVERIFY(nothing >= 0 && nothing <= 1);
+    // A sleep stands for a read that a device or a network answers: the thread waits; work
+    // alone never does.
+    QVERIFY(waitsDuring([] { QThread::msleep(30); }) > 0);
+    QCOMPARE(waitsDuring([] {}), 0);
 }
 
 void CatalogueTest::everyIndexIsHandedOutOnce_data() {
@@ -442,12 +440,11 @@ void CatalogueTest::everyIndexIsHandedOutOnce() {
     QFETCH(int, count);
     QFETCH(int, threads);
     std::vector<std::atomic<int>> taken(static_cast<std::size_t>(count));
-    IndexRanges ranges(0, std::size_t(count), threads);
+    ImageChunks chunks{std::size_t(count)};
     const auto takeAll = [&] {
-        while (const auto range = ranges.take()) {
-            for (std::size_t i = range->begin; i < range->end; ++i)
-                taken[i].fetch_add(1, std::memory_order_relaxed);
-        }
+        ImageChunks::Cursor cursor;
+        while (const auto i = chunks.next(cursor))
+            taken[*i].fetch_add(1, std::memory_order_relaxed);
     };
     {
         std::vector<std::jthread> helpers;

@@ -3,7 +3,7 @@
 #include "ReadLatch.h"
 #include "StandInEmulator.h"
 #include "UiTests.h"
-#include "catalogue/DetachedThreads.h"
+#include "common/DetachedThreads.h"
 #include "catalogue/GameEntry.h"
 #include "settings/OptionSettings.h"
 #include "ui/FrmAboutvex.h"
@@ -96,7 +96,7 @@ void TestReading::init() {
 void TestReading::cleanup() {
     form_.reset();
     latch_->release();
-    QVERIFY(QTest::qWaitFor([] { return catalogue::readingThreadsRunning() == 0; }, 10000));
+    QVERIFY(QTest::qWaitFor([] { return common::readingThreadsRunning() == 0; }, 10000));
 }
 
 void TestReading::addGames() {
@@ -195,7 +195,7 @@ void TestReading::rescanDuringAReadShowsOnlyTheNewest() {
     QVERIFY(latch_->waitForWaiting(2));
     latch_->release();
     QVERIFY(ready.wait(10000));
-    QVERIFY(QTest::qWaitFor([] { return catalogue::readingThreadsRunning() == 0; }, 10000));
+    QVERIFY(QTest::qWaitFor([] { return common::readingThreadsRunning() == 0; }, 10000));
     QCoreApplication::processEvents();
     QCOMPARE(ready.count(), 1);
     QCOMPARE(entries().size(), 4);
@@ -211,7 +211,7 @@ void TestReading::closingDuringAReadLeavesTheReadsBehind() {
     form_.reset();
     // What the reads bring back now finds no window and must touch none.
     latch_->release();
-    QVERIFY(QTest::qWaitFor([] { return catalogue::readingThreadsRunning() == 0; }, 10000));
+    QVERIFY(QTest::qWaitFor([] { return common::readingThreadsRunning() == 0; }, 10000));
     QCoreApplication::processEvents();
 }
 
