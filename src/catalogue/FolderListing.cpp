@@ -108,7 +108,7 @@ std::optional<QString> NameDecoder::decode(std::string_view name) {
 }
 
 QString folderUnreadableText(const QString& folder, int error) {
-    return QCoreApplication::translate("catalogue", "The folder %1 cannot be read: %2.")
+    return QCoreApplication::translate("catalogue", "The folder\n%1\ncannot be read: %2.")
         .arg(folder, reasonText(error));
 }
 

@@ -274,6 +274,10 @@ private:
 
 GameListRead readGameList(const QString& folder, std::shared_ptr<ReadProgress> progress,
                           TitleReader readTitle, std::chrono::milliseconds stuckWait) {
+    // No folder at all (the program's own could not be found): nothing to list, and
+    // nothing to say beyond what was said of the program folder.
+    if (folder.isEmpty())
+        return {};
     try {
         const auto read = std::make_shared<FolderRead>(folder, progress, std::move(readTitle));
         if (!read->list())

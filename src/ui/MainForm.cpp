@@ -1,5 +1,6 @@
 #include "ui/MainForm.h"
 
+#include "catalogue/FolderListing.h"
 #include "catalogue/GameEntry.h"
 #include "catalogue/GameList.h"
 #include "catalogue/HeaderProbe.h"
@@ -21,6 +22,7 @@
 #include "ui/Twips.h"
 #include "ui/WindowAccessibility.h"
 
+#include <QDir>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QScreen>
@@ -187,7 +189,7 @@ void MainForm::finishStartUp() {
         const QModelIndex first = games_->index(initialRow());
         List1->setCurrentIndex(first);
         List1->scrollTo(first);
-    } else {
+    } else if (folderError_ == 0) {
         games_->setStringList({placeholderText()});
     }
     if (!optionsLoaded_)
@@ -232,19 +234,32 @@ void MainForm::RefreshGameList() {
 }
 
 void MainForm::showGameList(const catalogue::GameListRead& read) {
+    folderError_ = read.folderError;
     games_->setStringList(read.entries);
     showListArea(true);
     if (startingUp_)
         finishStartUp();
     if (!read.complete)
-        QTimer::singleShot(0, this, [this] {
+        QTimer::singleShot(0, this, [this, text = readFailureText()] {
             releaseShow();
-            showMessageBox(this, tr("The folder could not be read in full: some images did not "
-                                    "answer or could not be read, and are not in the list.\n\n"
-                                    "To read the folder again, press the right mouse button in "
-                                    "the list, or F5."));
+            showMessageBox(this, text);
         });
     emit gameListReady();
+}
+
+QString MainForm::readFailureText() const {
+    if (folderError_ != 0)
+        return tr("%1\n\nTo read the folder again, press the right mouse button in the list, or "
+                  "F5.")
+            .arg(folderUnreadableText());
+    return tr("The folder could not be read in full: some images did not "
+              "answer or could not be read, and are not in the list.\n\n"
+              "To read the folder again, press the right mouse button in "
+              "the list, or F5.");
+}
+
+QString MainForm::folderUnreadableText() const {
+    return catalogue::folderUnreadableText(QDir(programFolder_).absolutePath(), folderError_);
 }
 
 // Past kProgressDelay the window shows how far a read has come, and at start-up appears
@@ -305,6 +320,11 @@ void MainForm::launchSelected(Qt::MouseButton button) {
     if (reads_->listProgress()) {
         showMessageBox(this, tr("No game was started: the folder is still being read.\n\n"
                                 "Wait until the list of games is shown, then try again."));
+        return;
+    }
+    // The launch would call a folder it could not list one without images.
+    if (folderError_ != 0) {
+        showMessageBox(this, folderUnreadableText());
         return;
     }
     launches_->start(button, launch::LaunchRequest{currentOptions(), selectedEntry(),

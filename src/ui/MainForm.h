@@ -82,6 +82,8 @@ private:
     // when the newest read is in (showGameList).
     void RefreshGameList();
     void showGameList(const catalogue::GameListRead& read);
+    QString readFailureText() const;
+    QString folderUnreadableText() const;
     void showGame(const QString& fileName, catalogue::GameFlags flags);
     void showReadingProgress();
     void showListArea(bool list);
@@ -107,6 +109,7 @@ private:
     BackgroundLaunch* launches_;
     QTimer* progressTimer_;
     ReadingPage* readingPage_;
+    int folderError_ = 0; // why the newest read could not read the folder itself, or 0
     bool startingUp_ = true;
     bool optionsLoaded_ = false;
     bool firstGamePending_ = false;

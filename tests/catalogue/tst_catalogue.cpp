@@ -3,6 +3,7 @@
 #include "Deadline.h"
 #include "DeepFolder.h"
 #include "ReadLatch.h"
+#include "catalogue/FolderListing.h"
 #include "catalogue/GameEntry.h"
 #include "catalogue/GameList.h"
 #include "catalogue/GameSort.h"
@@ -26,6 +27,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace catalogue;
@@ -130,6 +132,8 @@ private slots:
     void listsOnlyMatchingImagesInOrder();
     void badInputsLeaveGoodImagesListed();
     void bigFolderIsReadConcurrently();
+    void unreadableFolderGivesItsError_data();
+    void unreadableFolderGivesItsError();
     void waitingIsToldFromWork();
     void everyIndexIsHandedOutOnce_data();
     void everyIndexIsHandedOutOnce();
@@ -416,6 +420,46 @@ void CatalogueTest::bigFolderIsReadConcurrently() {
         QVERIFY(dir().mkdir(QStringLiteral("folder %1.gbc").arg(i)));
     sortGameEntries(expected);
     QCOMPARE(gameEntries(dir().path()), expected);
+}
+
+void CatalogueTest::unreadableFolderGivesItsError_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("error");
+    QTest::newRow("gone") << "gone" << ENOENT;
+    QTest::newRow("a file") << "file" << ENOTDIR;
+    QTest::newRow("no permission") << "closed" << EACCES;
+}
+
+void CatalogueTest::unreadableFolderGivesItsError() {
+    QFETCH(QString, kind);
+    QFETCH(int, error);
+    const QString folder = dir().filePath("games");
+    if (kind == "file")
+        writeImage(folder, ImageBytes().title("FILE").bytes());
+    if (kind == "closed") {
+        QVERIFY(QDir(folder).mkpath("."));
+        writeImage(QDir(folder), "game.gb", ImageBytes().title("GAME").bytes());
+        QVERIFY(chmod(QFile::encodeName(folder).constData(), 0) == 0);
+        // Root reads any folder: the read is made as nobody, in a process of its own.
+        if (geteuid() == 0) {
+            const pid_t child = fork();
+            if (child == 0) {
+                if (setgid(65534) != 0 || setuid(65534) != 0)
+                    _exit(255);
+                _exit(readGameList(folder, std::make_shared<ReadProgress>()).folderError);
+            }
+            int status = 0;
+            QCOMPARE(waitpid(child, &status, 0), child);
+            QVERIFY(WIFEXITED(status));
+            QCOMPARE(WEXITSTATUS(status), error);
+            return;
+        }
+    }
+    const GameListRead read = readGameList(folder, std::make_shared<ReadProgress>());
+    QCOMPARE(read.folderError, error);
+    QVERIFY(!read.complete);
+    QCOMPARE(read.entries, QStringList());
+    QVERIFY(folderUnreadableText(folder, error).contains(folder));
 }
 
 void CatalogueTest::waitingIsToldFromWork() {

@@ -3,8 +3,8 @@
 #include "ReadLatch.h"
 #include "StandInEmulator.h"
 #include "UiTests.h"
-#include "common/DetachedThreads.h"
 #include "catalogue/GameEntry.h"
+#include "common/DetachedThreads.h"
 #include "settings/OptionSettings.h"
 #include "ui/FrmAboutvex.h"
 #include "ui/MainForm.h"
@@ -70,6 +70,8 @@ private slots:
     void closingDuringAReadLeavesTheReadsBehind();
     void newestSelectionWins();
     void readThatFailsIsSaid();
+    void unreadableFolderIsSaid_data();
+    void unreadableFolderIsSaid();
 
 private:
     void addGames();
@@ -253,6 +255,53 @@ void TestReading::readThatFailsIsSaid() {
     QVERIFY(watcher.seen.first().text.startsWith("The folder could not be read in full"));
     QCOMPARE(entries().size(), 2);
     QVERIFY(form_->isVisible());
+}
+
+void TestReading::unreadableFolderIsSaid_data() {
+    QTest::addColumn<bool>("onRescan");
+    QTest::addColumn<bool>("fileInItsPlace");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("gone at start-up") << false << false << "it no longer exists";
+    QTest::newRow("a file at start-up") << false << true << "it is not a folder";
+    QTest::newRow("gone on a rescan") << true << false << "it no longer exists";
+    QTest::newRow("a file on a rescan") << true << true << "it is not a folder";
+}
+
+void TestReading::unreadableFolderIsSaid() {
+    QFETCH(bool, onRescan);
+    QFETCH(bool, fileInItsPlace);
+    QFETCH(QString, reason);
+    QDir games(folder_->filePath("games"));
+    const auto makeUnreadable = [&] {
+        QVERIFY(games.removeRecursively());
+        if (fileInItsPlace)
+            writeImage(QDir(folder_->path()), "games", "not a folder");
+    };
+    if (onRescan) {
+        QVERIFY(games.mkpath("."));
+        writeImage(games, "alpha.gb", ImageBytes().title("ALPHA").bytes());
+    } else {
+        makeUnreadable();
+    }
+    const ModalWatcher watcher;
+    form_ = std::make_unique<MainForm>(
+        MainForm::FolderView{games.path(), FrmAboutvex::guideInFolder(games.path()), {}, {}});
+    QSignalSpy ready(form_.get(), &MainForm::gameListReady);
+    form_->show();
+    QVERIFY(ready.wait(10000));
+    if (onRescan) {
+        QCOMPARE(entries().size(), 1);
+        makeUnreadable();
+        form_->List1_MouseDown(Qt::RightButton);
+        QVERIFY(ready.wait(10000));
+    }
+    QTRY_COMPARE(watcher.seen.size(), 1);
+    const QString said = "cannot be read: " + reason + ".";
+    QVERIFY2(watcher.seen.first().text.contains(said), qPrintable(watcher.seen.first().text));
+    QCOMPARE(entries(), QStringList());
+    form_->Command2_MouseDown(Qt::LeftButton);
+    QTRY_COMPARE(watcher.seen.size(), 2);
+    QVERIFY2(watcher.seen.last().text.contains(said), qPrintable(watcher.seen.last().text));
 }
 
 REGISTER_UI_TEST(TestReading);
