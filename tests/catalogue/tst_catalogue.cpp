@@ -20,6 +20,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <mutex>
 #include <new>
 #include <thread>
 #include <vector>
@@ -134,6 +135,8 @@ private slots:
     void bigFolderIsReadConcurrently();
     void unreadableFolderGivesItsError_data();
     void unreadableFolderGivesItsError();
+    void jobThreadRunsTheNewestWaitingJob();
+    void jobThreadLeftBehindWhileItsJobHangs();
     void waitingIsToldFromWork();
     void everyIndexIsHandedOutOnce_data();
     void everyIndexIsHandedOutOnce();
@@ -460,6 +463,49 @@ void CatalogueTest::unreadableFolderGivesItsError() {
     QVERIFY(!read.complete);
     QCOMPARE(read.entries, QStringList());
     QVERIFY(folderUnreadableText(folder, error).contains(folder));
+}
+
+void CatalogueTest::jobThreadRunsTheNewestWaitingJob() {
+    struct Ran {
+        std::mutex mutex;
+        std::vector<int> jobs;
+        void add(int job) {
+            const std::lock_guard lock(mutex);
+            jobs.push_back(job);
+        }
+        std::vector<int> taken() {
+            const std::lock_guard lock(mutex);
+            return jobs;
+        }
+    };
+    const auto latch = std::make_shared<ReadLatch>();
+    const auto ran = std::make_shared<Ran>();
+    {
+        common::JobThread thread;
+        QVERIFY(thread.run([latch, ran] {
+            latch->pass("");
+            ran->add(1);
+        }));
+        QVERIFY(latch->waitForWaiting(1));
+        QVERIFY(thread.run([ran] { ran->add(2); }));
+        QVERIFY(thread.run([ran] { ran->add(3); }));
+        latch->release();
+        QVERIFY(QTest::qWaitFor([&] { return ran->taken().size() == 2; }, 10000));
+    }
+    QCOMPARE(ran->taken(), (std::vector<int>{1, 3}));
+    QVERIFY(readingThreadsEnd());
+}
+
+void CatalogueTest::jobThreadLeftBehindWhileItsJobHangs() {
+    const auto latch = std::make_shared<ReadLatch>();
+    {
+        common::JobThread thread;
+        QVERIFY(thread.run([latch] { latch->pass(""); }));
+        QVERIFY(latch->waitForWaiting(1));
+        QCOMPARE(common::readingThreadsRunning(), 1);
+    } // returns at once: the job still hangs
+    latch->release();
+    QVERIFY(readingThreadsEnd());
 }
 
 void CatalogueTest::waitingIsToldFromWork() {
