@@ -2,6 +2,7 @@
 #include "app/DesktopSession.h"
 #include "catalogue/StartTarget.h"
 #include "common/Application.h"
+#include "common/DetachedThreads.h"
 #include "common/FileUrl.h"
 #include "common/Guide.h"
 #include "common/ProgramFolder.h"
@@ -9,12 +10,16 @@
 #include "menu/FolderMenu.h"
 #include "ui/AppIcon.h"
 #include "ui/EventLoop.h"
+#include "ui/LookWait.h"
 #include "ui/MainForm.h"
 #include "ui/MessageBox.h"
 
 #include <QFile>
 
+#include <chrono>
 #include <cstdio>
+#include <future>
+#include <memory>
 
 namespace {
 
@@ -51,11 +56,13 @@ std::unique_ptr<QApplication> startApplication(int& argc, char** argv, int failu
 }
 
 // The same sentence on stderr, for a terminal, and in a box, for a start from the desktop.
-int refuse(int& argc, char** argv, const QString& text) {
+// The application is made here unless it exists already.
+int refuse(int& argc, char** argv, const QString& text, std::unique_ptr<QApplication>& app) {
     print(stderr, text + QLatin1Char('\n'));
     if (!hasDisplay())
         return kUsageStatus;
-    const auto app = startApplication(argc, argv, kUsageStatus);
+    if (!app)
+        app = startApplication(argc, argv, kUsageStatus);
     ui::showMessageBox(nullptr, text);
     return kUsageStatus;
 }
@@ -83,16 +90,53 @@ QString desktopFileNameFor(const QByteArray& folder) {
     return QLatin1String(menu::kInstalledEntryName);
 }
 
+// What the path on the command line points at.
+struct PathLook {
+    catalogue::StartTarget target;
+    QString folder; // the usable form of target.folder; empty when it cannot be used
+};
+
+PathLook lookAt(const QByteArray& path) {
+    PathLook look{catalogue::startTargetOf(path), {}};
+    if (look.target.error.isEmpty())
+        look.folder = common::usableFolder(look.target.folder);
+    return look;
+}
+
+// Looks at the path on a thread of its own: on a share that hangs, stat and realpath never
+// return, and a window must still appear and answer.
+std::shared_future<PathLook> startLook(const QByteArray& path) {
+    auto promise = std::make_shared<std::promise<PathLook>>();
+    std::shared_future<PathLook> look = promise->get_future().share();
+    if (!common::startDetached([promise, path] { promise->set_value(lookAt(path)); }))
+        promise->set_value(lookAt(path));
+    return look;
+}
+
+bool answered(const std::shared_future<PathLook>& look, std::chrono::milliseconds within) {
+    return look.wait_for(within) == std::future_status::ready;
+}
+
 int showFolder(int& argc, char** argv, const QByteArray& path) {
-    const catalogue::StartTarget target = catalogue::startTargetOf(path);
-    if (!target.error.isEmpty())
-        return refuse(argc, argv, target.error);
     // Before the folder of images may become the working folder (see usableFolder).
     const QUrl guide = common::localFileUrl(QFile::decodeName(common::programGuide()));
-    const QString folder = common::usableFolder(target.folder);
+    const std::shared_future<PathLook> look = startLook(path);
+    std::unique_ptr<QApplication> app;
+    // A look that answers at once shows no window of its own, and a terminal waits.
+    if (!answered(look, std::chrono::milliseconds(ui::MainForm::kProgressDelay)) && hasDisplay()) {
+        app = startApplication(argc, argv, 1);
+        if (!ui::waitForLook([look] { return answered(look, {}); }, QFile::decodeName(path)))
+            return ui::endRun(0);
+    }
+    const catalogue::StartTarget& target = look.get().target;
+    if (!target.error.isEmpty())
+        return refuse(argc, argv, target.error, app);
+    const QString folder = look.get().folder;
     if (folder.isEmpty())
-        return refuse(argc, argv, launch::folderNotUsableText(QFile::decodeName(target.folder)));
-    const auto app = startApplication(argc, argv, 1);
+        return refuse(argc, argv, launch::folderNotUsableText(QFile::decodeName(target.folder)),
+                      app);
+    if (!app)
+        app = startApplication(argc, argv, 1);
     QApplication::setDesktopFileName(desktopFileNameFor(target.folder));
     const QString name = QFile::decodeName(target.folder.mid(target.folder.lastIndexOf('/') + 1));
     ui::MainForm form(ui::MainForm::FolderView{folder, guide, target.imageName,

@@ -10,7 +10,10 @@
 namespace ui {
 
 int runUntilClosed() {
-    const int status = QApplication::exec();
+    return endRun(QApplication::exec());
+}
+
+int endRun(int status) {
     if (common::readingThreadsRunning() > 0) {
         std::fflush(nullptr);
         _exit(status);

@@ -8,4 +8,7 @@ namespace ui {
 // on the way out either way.
 int runUntilClosed();
 
+// The end of a run with status, by the same rule, where the loop has already ended.
+int endRun(int status);
+
 } // namespace ui
