@@ -110,9 +110,9 @@ private:
             for (std::size_t i = 0; i < kSampledImages && readNext(reader); ++i) {
             }
         });
-        const int threads =
-            readThreadsFor(names_.size(), std::size_t(waits) * kWaitsPerSampledImage >=
-                                              std::min(names_.size(), kSampledImages));
+        const bool readsWait =
+            std::size_t(waits) * kWaitsPerSampledImage >= std::min(names_.size(), kSampledImages);
+        const int threads = readThreadsFor(names_.size(), readsWait);
         for (int i = 1; i < threads; ++i)
             startReader(&FolderRead::reader);
         readAll(reader);
@@ -306,13 +306,15 @@ ImageChunks::ImageChunks(std::size_t count) : count_(count) {
     }
 }
 
-// The claim on an index is the one step readers share: it only ever meets another reader
-// at the end of the read, when one helps with a chunk that another is still in.
+// Points the cursor at a chunk; whether that chunk has indices left.
 bool ImageChunks::take(Cursor& cursor, std::size_t chunk) {
     cursor.chunk = chunk;
     return chunks_[chunk].next.load(std::memory_order_relaxed) < chunks_[chunk].end;
 }
 
+// The claim on an index is the one step readers share, a count in its chunk: it only ever
+// meets another reader at the end of the read, when one helps with a chunk that another is
+// still in, so it costs next to nothing beside the read it hands out.
 std::optional<std::size_t> ImageChunks::next(Cursor& cursor) {
     for (;;) {
         if (cursor.chunk < chunkCount_) {
