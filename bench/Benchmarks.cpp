@@ -14,6 +14,8 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <ctime>
+#include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -44,6 +46,30 @@ double FloorMs(const QString& folder) {
     return MsOf([&] { benchmark::DoNotOptimize(FloorLoop(folder)); });
 }
 
+// The processor time of the whole process, all its threads, in ms.
+double ProcessCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+// The wall-clock and processor time of a step.
+struct Cost {
+    double ms;
+    double cpuMs;
+};
+
+template <typename Step> Cost CostOf(Step&& step) {
+    const double cpuStart = ProcessCpuMs();
+    const double ms = MsOf(std::forward<Step>(step));
+    return {ms, ProcessCpuMs() - cpuStart};
+}
+
+// As many readers as the machine has cores: the least a warm folder's reads can take.
+int CoreCount() {
+    return int(std::max(1U, std::thread::hardware_concurrency()));
+}
+
 // The folder, made if missing and read once: each benchmark times a warm page cache, and
 // one that is filtered out makes and reads nothing.
 QString WarmFolder(const ImageFolders& folders, int count) {
@@ -58,19 +84,19 @@ void Close(std::unique_ptr<MainForm> form) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-struct StartUpTimes {
-    double emptyMs;
-    double startUpMs;
+struct StartUpCosts {
+    Cost empty;
+    Cost startUp;
 };
 
 // The start-up on the empty folder, then on the folder of images.
-StartUpTimes TimeStartUps(const QString& empty, const QString& folder) {
+StartUpCosts TimeStartUps(const QString& empty, const QString& folder) {
     std::unique_ptr<MainForm> form;
-    const double emptyMs = MsOf([&] { form = StartUp(empty); });
+    const Cost emptyCost = CostOf([&] { form = StartUp(empty); });
     Close(std::move(form));
-    const double startUpMs = MsOf([&] { form = StartUp(folder); });
+    const Cost startUpCost = CostOf([&] { form = StartUp(folder); });
     Close(std::move(form));
-    return {emptyMs, startUpMs};
+    return {emptyCost, startUpCost};
 }
 
 void Floor(benchmark::State& state, const ImageFolders* folders) {
@@ -103,20 +129,34 @@ void StartUpAfterFloor(benchmark::State& state, const ImageFolders* folders) {
     const int count = int(state.range(0));
     const QString folder = WarmFolder(*folders, count);
     const QString empty = WarmFolder(*folders, 0);
-    std::vector<double> floors, empties, startUps, ratios;
+    std::vector<double> floors, parallelFloors, floorCpus, empties, startUps, cpus, ratios,
+        parallelRatios, cpuRatios;
     for (auto _ : state) {
-        floors.push_back(FloorMs(folder));
-        const StartUpTimes times = TimeStartUps(empty, folder);
-        empties.push_back(times.emptyMs);
-        startUps.push_back(times.startUpMs);
+        const Cost floor = CostOf([&] { benchmark::DoNotOptimize(FloorLoop(folder)); });
+        floors.push_back(floor.ms);
+        floorCpus.push_back(floor.cpuMs);
+        parallelFloors.push_back(
+            MsOf([&] { benchmark::DoNotOptimize(ParallelFloorLoop(folder, CoreCount())); }));
+        const StartUpCosts costs = TimeStartUps(empty, folder);
+        empties.push_back(costs.empty.ms);
+        startUps.push_back(costs.startUp.ms);
+        cpus.push_back(costs.startUp.cpuMs - costs.empty.cpuMs);
         ratios.push_back(startUps.back() / (floors.back() + empties.back()));
+        parallelRatios.push_back(startUps.back() / (parallelFloors.back() + empties.back()));
+        cpuRatios.push_back(cpus.back() / floorCpus.back());
         state.SetIterationTime(startUps.back() / 1000);
     }
     SizeFigures& figures = Figures()[count];
     figures.startUpFloorMs = state.counters["floor_ms"] = Median(floors);
+    figures.startUpParallelFloorMs = state.counters["parallel_floor_ms"] = Median(parallelFloors);
     figures.emptyStartUpMs = state.counters["empty_ms"] = Median(empties);
     figures.startUpMs = state.counters["startup_ms"] = Median(startUps);
     figures.startUpRatio = state.counters["ratio"] = Median(ratios);
+    figures.startUpParallelRatio = state.counters["parallel_ratio"] = Median(parallelRatios);
+    figures.floorCpuMs = state.counters["floor_cpu_ms"] = Median(floorCpus);
+    figures.startUpCpuMs = state.counters["cpu_ms"] = Median(cpus);
+    figures.cpuRatio = state.counters["cpu_ratio"] = Median(cpuRatios);
+    figures.readers = CoreCount();
 }
 
 void Selection(benchmark::State& state, const ImageFolders* folders) {
@@ -141,8 +181,8 @@ void Selection(benchmark::State& state, const ImageFolders* folders) {
 // A fixed number of runs, each of which waits on thousands of requests: at 2,000 images and
 // 500 µs a request the five take about a minute.
 constexpr int kSlowStorageRuns = 5;
-// As many requests in flight as a thread pool reading headers might well keep.
-constexpr int kSlowStorageReaders = 16;
+// The most requests the share rig serves at once (tebrix_slowfs's threads).
+constexpr int kSlowStorageReaders = 64;
 
 // From a close request as soon as the window is shown to the end of its process: a process
 // of its own, started on the folder (tebrix_bench_close).

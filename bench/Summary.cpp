@@ -1,5 +1,7 @@
 #include "Summary.h"
 
+#include <QFile>
+
 namespace {
 
 double MiB(long kib) {
@@ -60,6 +62,52 @@ void PrintSlowStorage(std::FILE* out, const std::vector<SlowStorageFigures>& run
     }
 }
 
+void PrintWarmTargets(std::FILE* out) {
+    for (const auto& [count, f] : Figures()) {
+        if (f.readers > 0) {
+            std::fprintf(out,
+                         "%7d images, warm: processor time over the empty start-up %.1f ms / the "
+                         "floor's, one at a time, %.1f ms = %.2f (at most 1.10)\n",
+                         count, f.startUpCpuMs, f.floorCpuMs, f.cpuRatio);
+            std::fprintf(out,
+                         "%7s list drawn %.1f ms / (floor on %d readers, one per core, %.1f ms + "
+                         "empty start-up %.1f ms) = %.2f (at most 1.10)\n",
+                         "", f.startUpMs, f.readers, f.startUpParallelFloorMs, f.emptyStartUpMs,
+                         f.startUpParallelRatio);
+        }
+        if (f.select99Ms > 0)
+            std::fprintf(out, "%7d images: selection p99 %.3f ms (under 1 ms)\n", count,
+                         f.select99Ms);
+    }
+}
+
+void PrintSlowTargets(std::FILE* out) {
+    for (const SlowStorageFigures& f : SlowStorage()) {
+        if (f.serial)
+            std::fprintf(out,
+                         "%7d images, device at %d us: list drawn less the empty folder's / the "
+                         "floor, one at a time, %.1f ms = %.2f (at most 1.05)\n",
+                         f.images, f.delayUs, f.floorMs, f.ratio);
+        else
+            std::fprintf(out,
+                         "%7d images, share at %d us: list drawn less the empty folder's / the "
+                         "floor on %d threads, %.1f ms = %.2f (at most 1.10)\n",
+                         f.images, f.delayUs, f.readers, f.parallelFloorMs, f.parallelRatio);
+    }
+}
+
+// The targets, each beside the floor it is measured against, with the machine's load: the
+// figures of a busy machine are noisy, its ratios less so.
+void PrintTargets(std::FILE* out) {
+    std::fprintf(out, "\nTargets, each a median of the per-run ratios to its floor:\n");
+    PrintWarmTargets(out);
+    PrintSlowTargets(out);
+    QFile load(QStringLiteral("/proc/loadavg"));
+    if (load.open(QIODevice::ReadOnly))
+        std::fprintf(out, "Load average at the end (1, 5, 15 min, runnable/threads): %s",
+                     load.readAll().constData());
+}
+
 } // namespace
 
 std::map<int, SizeFigures>& Figures() {
@@ -79,4 +127,5 @@ void PrintSummary(std::FILE* out, const WindowPeaks& empty) {
     }
     if (!SlowStorage().empty())
         PrintSlowStorage(out, SlowStorage());
+    PrintTargets(out);
 }

@@ -212,7 +212,7 @@ int main(int argc, char** argv) {
     // libfuse's worker threads inherit the setting.
     prctl(PR_SET_TIMERSLACK, 1UL);
     // Foreground, so that the view ends with this process; read-only; enough workers that
-    // every request of a 16-thread reader is waited for at the same time as the others.
+    // every request of a 64-thread reader is waited for at the same time as the others.
     for (const char* argument : {"-f", "-oro", "-omax_threads=64"})
         fuse_opt_add_arg(&args, argument);
     const fuse_operations operations = Operations();

@@ -3,6 +3,7 @@
 #include "app/Translations.h"
 #include "app/WindowlessApplication.h"
 #include "common/Application.h"
+#include "common/DetachedThreads.h"
 #include "common/FileUrl.h"
 #include "common/Guide.h"
 #include "common/PathNames.h"
@@ -14,6 +15,7 @@
 #include "ui/EventLoop.h"
 #include "ui/FolderChooser.h"
 #include "ui/FolderOpening.h"
+#include "ui/LookWait.h"
 #include "ui/MainForm.h"
 #include "ui/MessageBox.h"
 
@@ -21,8 +23,11 @@
 #include <QFile>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <future>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -93,11 +98,13 @@ std::unique_ptr<QApplication> startApplication(int& argc, char** argv, int failu
 }
 
 // The same sentence on stderr, for a terminal, and in a box, for a start from the desktop.
-int refuse(int& argc, char** argv, const QString& text) {
+// The application is made here unless it exists already.
+int refuse(int& argc, char** argv, const QString& text, std::unique_ptr<QApplication>& app) {
     print(stderr, text + QLatin1Char('\n'));
     if (!hasDisplay())
         return kUsageStatus;
-    const auto app = startApplication(argc, argv, kUsageStatus);
+    if (!app)
+        app = startApplication(argc, argv, kUsageStatus);
     ui::showMessageBox(nullptr, text);
     return kUsageStatus;
 }
@@ -133,17 +140,43 @@ int showOpening(const ui::FolderOpening& opening) {
     return ui::runUntilClosed();
 }
 
-// The path the command line names, looked at before any window exists.
-ui::FolderOpening openingOf(int argc, char** argv, const QByteArray& path) {
-    const WindowlessApplication texts(argc, argv); // a refusal is said in the player's language
-    return ui::openFolderOf(path, common::programGuideUrl());
+// Looks at the path on a thread of its own: on a share that hangs, stat and realpath never
+// return, and a window must still appear and answer.
+std::shared_future<ui::FolderOpening> startLook(const QByteArray& path, const QUrl& guide) {
+    auto promise = std::make_shared<std::promise<ui::FolderOpening>>();
+    std::shared_future<ui::FolderOpening> look = promise->get_future().share();
+    const auto open = [promise, path, guide] { promise->set_value(ui::openFolderOf(path, guide)); };
+    if (!common::startDetached(open))
+        open();
+    return look;
+}
+
+bool answered(const std::shared_future<ui::FolderOpening>& look, std::chrono::milliseconds within) {
+    return look.wait_for(within) == std::future_status::ready;
 }
 
 int showFolder(int& argc, char** argv, const QByteArray& path) {
-    const ui::FolderOpening opening = openingOf(argc, argv, path);
+    // Before the folder of images may become the working folder (see usableFolder).
+    const QUrl guide = common::programGuideUrl();
+    std::shared_future<ui::FolderOpening> look;
+    bool quick = false;
+    {
+        const WindowlessApplication texts(argc, argv); // a refusal is said in the player's language
+        look = startLook(path, guide);
+        quick = answered(look, std::chrono::milliseconds(ui::MainForm::kProgressDelay));
+    }
+    std::unique_ptr<QApplication> app;
+    // A look that answers at once shows no window of its own, and a terminal waits.
+    if (!quick && hasDisplay()) {
+        app = startApplication(argc, argv, 1);
+        if (!ui::waitForLook([look] { return answered(look, {}); }, QFile::decodeName(path)))
+            return ui::endRun(0);
+    }
+    const ui::FolderOpening& opening = look.get();
     if (!opening.error.isEmpty())
-        return refuse(argc, argv, opening.error);
-    const auto app = startApplication(argc, argv, 1);
+        return refuse(argc, argv, opening.error, app);
+    if (!app)
+        app = startApplication(argc, argv, 1);
     return showOpening(opening);
 }
 
@@ -190,8 +223,10 @@ int main(int argc, char** argv) {
     case CommandLine::Action::Usage:
         print(stderr, command.text);
         return kUsageStatus;
-    case CommandLine::Action::BadPath:
-        return refuse(argc, argv, command.text);
+    case CommandLine::Action::BadPath: {
+        std::unique_ptr<QApplication> none;
+        return refuse(argc, argv, command.text, none);
+    }
     case CommandLine::Action::AddToMenu:
     case CommandLine::Action::RemoveFromMenu:
     case CommandLine::Action::MenuEntryPath:

@@ -1,179 +1,182 @@
 #include "catalogue/GameList.h"
 
-#include "catalogue/ConcurrentWork.h"
-#include "catalogue/DetachedThreads.h"
+#include "catalogue/FolderListing.h"
 #include "catalogue/GameEntry.h"
 #include "catalogue/GameSort.h"
-#include "catalogue/HeaderProbe.h"
+#include "common/DetachedThreads.h"
 #include "common/Utf8Text.h"
-
-#include <QFile>
-#include <QStringListModel>
 
 #include <algorithm>
 #include <condition_variable>
-#include <cstring>
-#include <dirent.h>
-#include <fcntl.h>
 #include <mutex>
-#include <optional>
-#include <string_view>
+#include <sys/resource.h>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 namespace catalogue {
 
 namespace {
 
-bool endsWithNoCase(std::string_view name, std::string_view suffix) {
-    if (name.size() < suffix.size())
-        return false;
-    const std::string_view tail = name.substr(name.size() - suffix.size());
-    return std::equal(tail.begin(), tail.end(), suffix.begin(), [](char a, char b) {
-        return (a >= 'A' && a <= 'Z' ? char(a - 'A' + 'a') : a) == b;
-    });
-}
-
-} // namespace
-
-bool isImageName(std::string_view name) {
-    return !name.empty() && name.front() != '.' &&
-           std::any_of(std::begin(kImageSuffixes), std::end(kImageSuffixes),
-                       [name](std::string_view suffix) { return endsWithNoCase(name, suffix); });
-}
-
-namespace {
-
-// Types the listing already rules out without opening anything.
-bool mayBeRegular(unsigned char type) {
-    return type == DT_REG || type == DT_LNK || type == DT_UNKNOWN;
-}
-
-class FolderReader {
-public:
-    explicit FolderReader(const QString& folder)
-        : fd_(open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-        // fdopendir takes the descriptor over; a second one stays ours for openat.
-        if (fd_ >= 0)
-            dir_ = fdopendir(dup(fd_));
-    }
-    ~FolderReader() {
-        if (dir_)
-            closedir(dir_);
-        if (fd_ >= 0)
-            close(fd_);
-    }
-    FolderReader(const FolderReader&) = delete;
-    FolderReader& operator=(const FolderReader&) = delete;
-
-    int fd() const { return fd_; }
-    dirent* next() { return dir_ ? readdir(dir_) : nullptr; }
-
-private:
-    int fd_;
-    DIR* dir_ = nullptr;
-};
-
-// The listing's image names, raw as the folder holds them, in one buffer: at 100,000 names a
-// string each would cost more than the names themselves.
-class ImageNames {
-public:
-    void add(const char* name, bool knownRegular) {
-        starts_.push_back(bytes_.size());
-        bytes_.insert(bytes_.end(), name, name + std::strlen(name) + 1);
-        knownRegular_.push_back(knownRegular);
-    }
-    std::size_t size() const { return starts_.size(); }
-    const char* name(std::size_t i) const { return bytes_.data() + starts_[i]; }
-    bool knownRegular(std::size_t i) const { return knownRegular_[i]; }
-
-private:
-    std::vector<char> bytes_;
-    std::vector<std::size_t> starts_;
-    std::vector<bool> knownRegular_;
-};
-
-ImageNames listImageNames(FolderReader& reader) {
-    ImageNames names;
-    while (const dirent* item = reader.next()) {
-        if (isImageName(item->d_name) && mayBeRegular(item->d_type))
-            names.add(item->d_name, item->d_type == DT_REG);
-    }
-    return names;
-}
-
-// The entry of one listed name; a null string when it is no image after all or its name is
-// not valid UTF-8.
-QString entryOf(int folderFd, const ImageNames& names, std::size_t i, common::Utf8Names& decoder,
-                const TitleReader& readTitle) {
-    const std::optional<QString> fileName = decoder.decode(names.name(i));
-    if (!fileName)
-        return {};
-    const auto title = readTitle(folderFd, names.name(i), names.knownRegular(i));
-    return title ? makeGameEntry(*title, *fileName) : QString();
-}
-
-// The first few images are read on one thread alone, timed: they tell how the storage
-// answers before any other thread is started.
+// Chunks long enough that taking one costs nothing next to its reads, short enough that
+// the readers finish close together.
+constexpr std::size_t kShortestChunk = 8;
+constexpr std::size_t kLongestChunk = 64;
+constexpr std::size_t kChunksPerFolder = 256;
+// The first images, read by the first reader alone, tell whether the reads wait.
 constexpr std::size_t kSampledImages = 8;
-// How often the waiting thread looks at the readers when no read has called it.
+// Reads that waited in at least this share of the sample wait on a device or a network.
+constexpr std::size_t kWaitsPerSampledImage = 2; // one wait in every second read
+// Where reads wait, this many are kept in flight: a share serves them side by side, and a
+// device that serves one at a time is kept busy.
+constexpr int kReadThreadsForWaitingStorage = 64;
+// Below this many images per reader, starting a thread costs more than it saves.
+constexpr std::size_t kLeastImagesPerThread = 16;
+// A reader adds to the shared progress after this many images, not after each: the count
+// all readers write to is traffic between the cores.
+constexpr std::size_t kImagesPerProgressStep = 8;
+// How often the waiting thread looks at the progress when no reader has ended.
 constexpr std::chrono::milliseconds kWatchInterval{50};
 
 using Clock = std::chrono::steady_clock;
 
-// One read of a folder, shared by the threads that read it: a thread that hangs on a file
+// One read of a folder, shared by the threads that read it: a reader that hangs on a file
 // and is left behind still holds everything it will write to when its read returns.
-class SharedRead : public std::enable_shared_from_this<SharedRead> {
+class FolderRead : public std::enable_shared_from_this<FolderRead> {
 public:
-    SharedRead(const QString& folder, std::shared_ptr<ReadProgress> progress, TitleReader reader)
+    FolderRead(const QString& folder, std::shared_ptr<ReadProgress> progress, TitleReader reader)
         : folder_(folder), progress_(std::move(progress)), readTitle_(std::move(reader)) {}
 
-    std::size_t size() const { return names_.size(); }
-
-    void list() {
-        names_ = listImageNames(folder_);
-        entries_ = QStringList(qsizetype(size()));
+    // Lists the folder; false, with folderError set, when it cannot be listed.
+    bool list() {
+        std::optional<ImageNames> names = folder_.listImages();
+        if (!names)
+            return false;
+        names_ = std::move(*names);
+        entries_ = QStringList(qsizetype(names_.size()));
         cells_ = entries_.data();
-        claims_ = std::make_unique<std::atomic<unsigned char>[]>(size());
-        progress_->images = size();
+        done_ = std::make_unique<std::atomic<bool>[]>(names_.size());
+        chunks_.emplace(names_.size());
+        progress_->images = names_.size();
         progress_->listed = true;
+        return true;
     }
 
-    // Reads every image on threads of their own and waits for them; see readGameList.
+    int folderError() const { return folder_.error(); }
+
+    // Reads every image on reader threads and waits for them; see readGameList.
     void readImages(std::chrono::milliseconds stuckWait) {
-        if (!startThread(&SharedRead::sampleThenSpread))
-            sampleThenSpread(); // no thread to be had: this one reads them all
-        waitForImages(stuckWait);
-        endThreads();
+        if (names_.size() == 0)
+            return;
+        if (!startReader(&FolderRead::firstReader))
+            runCounted(&FolderRead::firstReader); // no thread to be had: this one reads
+        waitForReaders(stuckWait);
+        endReaders();
     }
 
+    // What was read; from here on, readers that are left behind change nothing of it.
     GameListRead result() {
+        const std::lock_guard lock(mutex_);
+        closed_ = true;
         GameListRead read;
-        if (done() == size()) {
+        std::size_t count = 0;
+        for (std::size_t i = 0; i < names_.size(); ++i)
+            count += done_[i].load(std::memory_order_acquire);
+        progress_->read = count;
+        if (count == names_.size()) {
             read.entries = std::move(entries_);
         } else {
-            read.complete = false;
-            for (std::size_t i = 0; i < size(); ++i) {
-                if (claims_[i].load(std::memory_order_acquire) == kDone)
+            for (std::size_t i = 0; i < names_.size(); ++i) {
+                if (done_[i].load(std::memory_order_acquire))
                     read.entries.append(cells_[i]);
             }
         }
-        read.complete = read.complete && !failed_;
         read.entries.removeIf([](const QString& entry) { return entry.isNull(); });
+        read.complete = count == names_.size() && !failed_;
         return read;
     }
 
 private:
-    enum Claim : unsigned char { kFree, kReading, kDone };
+    // What one reader keeps for itself.
+    struct Reader {
+        common::Utf8Names decoder;
+        ImageChunks::Cursor cursor;
+        std::size_t unpublished = 0; // images read but not yet in the progress
+    };
 
-    // Runs body on a thread that is counted while it runs; false when none could be started.
-    // Once the waiting thread has given up on the reads that hang, threads are left to run.
-    bool startThread(void (SharedRead::*body)()) {
-        threadsRunning_.fetch_add(1);
+    // Samples the storage on the first images, starts as many more readers as it asks
+    // for, and reads on with them.
+    void firstReader() {
+        Reader reader;
+        const long waits = waitsDuring([&] {
+            for (std::size_t i = 0; i < kSampledImages && readNext(reader); ++i) {
+            }
+        });
+        const bool readsWait =
+            std::size_t(waits) * kWaitsPerSampledImage >= std::min(names_.size(), kSampledImages);
+        const int threads = readThreadsFor(names_.size(), readsWait);
+        for (int i = 1; i < threads; ++i)
+            startReader(&FolderRead::reader);
+        readAll(reader);
+    }
+
+    void reader() {
+        Reader reader;
+        readAll(reader);
+    }
+
+    void readAll(Reader& reader) {
+        while (readNext(reader)) {
+        }
+        publish(reader);
+    }
+
+    // Reads the reader's next image; false when none is left or the read is called off.
+    bool readNext(Reader& reader) {
+        if (progress_->cancelled.load(std::memory_order_relaxed))
+            return false;
+        const std::size_t chunk = reader.cursor.chunk;
+        const std::optional<std::size_t> i = chunks_->next(reader.cursor);
+        if (!i)
+            return false;
+        if (reader.cursor.chunk != chunk || reader.unpublished == kImagesPerProgressStep)
+            publish(reader);
+        readImage(*i, reader.decoder);
+        ++reader.unpublished;
+        return true;
+    }
+
+    void readImage(std::size_t i, common::Utf8Names& decoder) {
         try {
-            std::thread thread =
-                startReadingThread([self = shared_from_this(), body] { self->runCounted(body); });
+            if (const std::optional<QString> fileName = decoder.decode(names_.name(i))) {
+                const auto title = readTitle_(folder_.fd(), names_.name(i), names_.knownRegular(i));
+                if (title)
+                    cells_[i] = makeGameEntry(*title, *fileName);
+            }
+        } catch (...) {
+            // Out of memory while making the entry, or a reader that throws: the image is
+            // left out and the read is incomplete.
+            failed_ = true;
+        }
+        done_[i].store(true, std::memory_order_release);
+    }
+
+    void publish(Reader& reader) {
+        const std::lock_guard lock(mutex_);
+        if (!closed_)
+            progress_->read += reader.unpublished;
+        reader.unpublished = 0;
+    }
+
+    // Runs body on a reader thread; false when none could be started. Once the read has
+    // given up on readers that hang, those started later are left to run as well.
+    bool startReader(void (FolderRead::*body)()) {
+        {
+            const std::lock_guard lock(mutex_);
+            ++running_;
+        }
+        try {
+            std::thread thread = common::startReadingThread(
+                [self = shared_from_this(), body] { self->runCounted(body); });
             const std::lock_guard lock(mutex_);
             if (leftBehind_)
                 thread.detach();
@@ -181,19 +184,58 @@ private:
                 threads_.push_back(std::move(thread));
             return true;
         } catch (...) {
-            threadsRunning_.fetch_sub(1);
+            const std::lock_guard lock(mutex_);
+            --running_;
             return false;
         }
     }
 
-    // Threads that have done their work are joined, so none outlives a read that is
-    // complete; those that hang on a file are left behind with what they hold.
-    // A thread joined here may have started another just before it ended, so the list is
-    // taken again until it stays empty.
-    void endThreads() {
+    // The caller has counted it in running_.
+    void runCounted(void (FolderRead::*body)()) {
+        try {
+            (this->*body)();
+        } catch (...) {
+            failed_ = true;
+        }
+        const std::lock_guard lock(mutex_);
+        --running_;
+        readerEnded_.notify_all();
+    }
+
+    // Until every reader has ended, the read is called off, or the reads still out have not
+    // returned for stuckWait since the last one came in. Before that, while images are left
+    // that nobody takes (every reader hangs), one more reader is started for them.
+    void waitForReaders(std::chrono::milliseconds stuckWait) {
+        std::size_t seen = 0;
+        auto lastChange = Clock::now(); // an image came in, or a reader was added
+        std::unique_lock lock(mutex_);
+        while (running_ > 0 && !progress_->cancelled) {
+            readerEnded_.wait_for(lock, kWatchInterval);
+            const auto now = Clock::now();
+            if (const std::size_t count = progress_->read; count != seen) {
+                seen = count;
+                lastChange = now;
+                continue;
+            }
+            const auto quiet = now - lastChange;
+            if (quiet >= stuckWait / 5 && !chunks_->allHandedOut()) {
+                lock.unlock();
+                startReader(&FolderRead::reader);
+                lastChange = now;
+                lock.lock();
+            } else if (seen > 0 && quiet >= stuckWait) {
+                return;
+            }
+        }
+    }
+
+    // Readers that have ended are joined, so none outlives a read that is complete; those
+    // that hang on a file are left behind with what they hold. A reader joined here may have
+    // started another just before it ended, so the list is taken again until it stays empty.
+    void endReaders() {
         {
             const std::lock_guard lock(mutex_);
-            leftBehind_ = done() < size() && threadsRunning_ > 0;
+            leftBehind_ = running_ > 0;
         }
         for (;;) {
             std::vector<std::thread> threads;
@@ -212,143 +254,36 @@ private:
         }
     }
 
-    void runCounted(void (SharedRead::*body)()) {
-        try {
-            (this->*body)();
-        } catch (...) {
-            failed_ = true;
-        }
-        threadsRunning_.fetch_sub(1);
-        wake();
-    }
-
-    void wake() {
-        const std::lock_guard lock(mutex_);
-        changed_.notify_all();
-    }
-
-    void sampleThenSpread() {
-        common::Utf8Names decoder;
-        const std::size_t sampled = std::min(size(), kSampledImages);
-        const double waitingShare = waitingShareOf([&] {
-            for (std::size_t i = 0; i < sampled; ++i)
-                read(i, decoder);
-        });
-        const int threads = readThreadsFor(size() - sampled, waitingShare);
-        ranges_.emplace(sampled, size(), threads);
-        for (int i = 1; i < threads; ++i)
-            startThread(&SharedRead::readRanges);
-        readRanges(decoder);
-    }
-
-    void readRanges() {
-        common::Utf8Names decoder;
-        readRanges(decoder);
-    }
-
-    void readRanges(common::Utf8Names& decoder) {
-        while (const auto range = ranges_->take()) {
-            for (std::size_t i = range->begin; i < range->end && !progress_->cancelled; ++i)
-                read(i, decoder);
-        }
-        takeOverFree(decoder);
-    }
-
-    // Every image no thread has claimed yet: those in the range of a thread that hangs on a
-    // file are read by the threads that still move.
-    void takeOverFree(common::Utf8Names& decoder) {
-        for (std::size_t i = 0; i < size() && !progress_->cancelled; ++i) {
-            if (claims_[i].load(std::memory_order_relaxed) == kFree)
-                read(i, decoder);
-        }
-    }
-
-    void takeOverFree() {
-        common::Utf8Names decoder;
-        takeOverFree(decoder);
-    }
-
-    // Reads image i unless another thread has claimed it.
-    void read(std::size_t i, common::Utf8Names& decoder) {
-        unsigned char expected = kFree;
-        if (!claims_[i].compare_exchange_strong(expected, kReading))
-            return;
-        try {
-            cells_[i] = entryOf(folder_.fd(), names_, i, decoder, readTitle_);
-        } catch (...) {
-            // Out of memory while making the entry, or a reader that throws: the image is
-            // left out and the read is incomplete.
-            failed_ = true;
-        }
-        claims_[i].store(kDone, std::memory_order_release);
-        // The one count every image adds to: each more is traffic between the cores.
-        if (progress_->read.fetch_add(1) + 1 == size())
-            wake();
-    }
-
-    std::size_t done() const { return progress_->read.load(); }
-
-    bool allClaimed() const {
-        for (std::size_t i = 0; i < size(); ++i) {
-            if (claims_[i].load(std::memory_order_relaxed) == kFree)
-                return false;
-        }
-        return true;
-    }
-
-    // Until every image is in, the read is called off, or the reads still out have not
-    // returned for stuckWait since the last one came in. Before that, while images are left
-    // that nobody reads (the threads that took them all hang), another thread takes them.
-    void waitForImages(std::chrono::milliseconds stuckWait) {
-        std::size_t seen = 0;
-        auto lastChange = Clock::now(); // an image came in, or a thread was added
-        std::unique_lock lock(mutex_);
-        while (done() < size() && !progress_->cancelled && threadsRunning_ > 0) {
-            const auto now = Clock::now();
-            if (const std::size_t count = done(); count != seen) {
-                seen = count;
-                lastChange = now;
-            }
-            const auto quiet = now - lastChange;
-            if (quiet >= stuckWait / 5) {
-                if (!allClaimed()) {
-                    lock.unlock();
-                    startThread(&SharedRead::takeOverFree);
-                    lastChange = now;
-                    lock.lock();
-                } else if (seen > 0 && quiet >= stuckWait) {
-                    return;
-                }
-            }
-            changed_.wait_for(lock, kWatchInterval);
-        }
-    }
-
-    FolderReader folder_;
+    ImageFolder folder_;
     ImageNames names_;
     std::shared_ptr<ReadProgress> progress_;
     TitleReader readTitle_;
     QStringList entries_;
-    QString* cells_ = nullptr; // taken before the threads: each writes only the cells it claimed
-    std::unique_ptr<std::atomic<unsigned char>[]> claims_;
-    std::optional<IndexRanges> ranges_; // set once the first thread knows how many follow
-    std::atomic<int> threadsRunning_{0};
+    QString* cells_ = nullptr; // taken before the readers: each writes only the cells it took
+    std::unique_ptr<std::atomic<bool>[]> done_; // a cell is written and may be taken
+    std::optional<ImageChunks> chunks_;
     std::atomic<bool> failed_{false};
-    std::mutex mutex_;
-    std::condition_variable changed_;
-    std::vector<std::thread> threads_; // guarded by mutex_, as is leftBehind_
+    std::mutex mutex_; // guards the members below, and the progress's count once closed
+    std::condition_variable readerEnded_;
+    int running_ = 0;
+    std::vector<std::thread> threads_;
     bool leftBehind_ = false;
+    bool closed_ = false;
 };
 
 } // namespace
 
 GameListRead readGameList(const QString& folder, std::shared_ptr<ReadProgress> progress,
                           TitleReader readTitle, std::chrono::milliseconds stuckWait) {
+    // No folder at all (the program's own could not be found): nothing to list, and
+    // nothing to say beyond what was said of the program folder.
+    if (folder.isEmpty())
+        return {};
     try {
-        const auto read = std::make_shared<SharedRead>(folder, progress, std::move(readTitle));
-        read->list();
-        if (read->size() > 0)
-            read->readImages(stuckWait);
+        const auto read = std::make_shared<FolderRead>(folder, progress, std::move(readTitle));
+        if (!read->list())
+            return {{}, false, read->folderError()};
+        read->readImages(stuckWait);
         GameListRead result = read->result();
         sortGameEntries(result.entries);
         return result;
@@ -356,6 +291,69 @@ GameListRead readGameList(const QString& folder, std::shared_ptr<ReadProgress> p
         // Out of memory while listing or sorting: nothing to show, and the window says so.
         return {{}, false};
     }
+}
+
+ImageChunks::ImageChunks(std::size_t count) : count_(count) {
+    const std::size_t length = std::clamp(count / kChunksPerFolder, kShortestChunk, kLongestChunk);
+    chunkCount_ = (count + length - 1) / length;
+    chunks_ = std::make_unique<Chunk[]>(chunkCount_);
+    for (std::size_t c = 0; c < chunkCount_; ++c) {
+        chunks_[c].next = c * length;
+        chunks_[c].end = std::min(count, (c + 1) * length);
+    }
+}
+
+// Points the cursor at a chunk; whether that chunk has indices left.
+bool ImageChunks::take(Cursor& cursor, std::size_t chunk) {
+    cursor.chunk = chunk;
+    return chunks_[chunk].next.load(std::memory_order_relaxed) < chunks_[chunk].end;
+}
+
+// The claim on an index is the one step readers share, a count in its chunk: it only ever
+// meets another reader at the end of the read, when one helps with a chunk that another is
+// still in, so it costs next to nothing beside the read it hands out.
+std::optional<std::size_t> ImageChunks::next(Cursor& cursor) {
+    for (;;) {
+        if (cursor.chunk < chunkCount_) {
+            Chunk& chunk = chunks_[cursor.chunk];
+            const std::size_t i = chunk.next.fetch_add(1, std::memory_order_relaxed);
+            if (i < chunk.end)
+                return i;
+        }
+        if (const std::size_t fresh = nextChunk_.fetch_add(1, std::memory_order_relaxed);
+            fresh < chunkCount_) {
+            take(cursor, fresh);
+            continue;
+        }
+        std::size_t open = 0;
+        while (open < chunkCount_ && !take(cursor, open))
+            ++open;
+        if (open == chunkCount_)
+            return std::nullopt;
+    }
+}
+
+bool ImageChunks::allHandedOut() const {
+    for (std::size_t c = 0; c < chunkCount_; ++c) {
+        if (chunks_[c].next.load(std::memory_order_relaxed) < chunks_[c].end)
+            return false;
+    }
+    return true;
+}
+
+int readThreadsFor(std::size_t images, bool readsWait) {
+    const std::size_t wanted = readsWait ? std::size_t(kReadThreadsForWaitingStorage)
+                                         : std::max(1U, std::thread::hardware_concurrency());
+    return int(std::clamp<std::size_t>(images / kLeastImagesPerThread, 1, wanted));
+}
+
+long waitsDuring(const std::function<void()>& step) {
+    rusage before{};
+    getrusage(RUSAGE_THREAD, &before);
+    step();
+    rusage after{};
+    getrusage(RUSAGE_THREAD, &after);
+    return after.ru_nvcsw - before.ru_nvcsw;
 }
 
 } // namespace catalogue

@@ -1,6 +1,6 @@
 #include "catalogue/StartTarget.h"
 
-#include "catalogue/GameList.h"
+#include "catalogue/FolderListing.h"
 #include "common/FileUrl.h"
 #include "common/PathNames.h"
 

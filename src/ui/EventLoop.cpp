@@ -1,6 +1,6 @@
 #include "ui/EventLoop.h"
 
-#include "catalogue/DetachedThreads.h"
+#include "common/DetachedThreads.h"
 #include "ui/LaunchThreads.h"
 
 #include <QApplication>
@@ -19,10 +19,13 @@ constexpr std::chrono::seconds kLaunchBound{30};
 } // namespace
 
 int runUntilClosed() {
-    const int status = QApplication::exec();
+    return endRun(QApplication::exec());
+}
+
+int endRun(int status) {
     // The window is gone; a launch it started still saves the options and starts the game.
     const bool launchesOver = launchThreads::finish(kLaunchBound);
-    if (!launchesOver || catalogue::readingThreadsRunning() > 0) {
+    if (!launchesOver || common::readingThreadsRunning() > 0) {
         std::fflush(nullptr);
         _exit(status);
     }

@@ -9,4 +9,7 @@ namespace ui {
 // what it uses destroyed.
 int runUntilClosed();
 
+// The end of a run with status, by the same rule, where the loop has already ended.
+int endRun(int status);
+
 } // namespace ui

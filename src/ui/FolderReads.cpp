@@ -1,6 +1,6 @@
 #include "ui/FolderReads.h"
 
-#include "catalogue/DetachedThreads.h"
+#include "common/DetachedThreads.h"
 #include "common/ProgramFolder.h"
 
 namespace ui {
@@ -19,8 +19,8 @@ void FolderReads::readGameList() {
     listProgress_ = std::make_shared<catalogue::ReadProgress>();
     const quint64 generation = ++listGeneration_;
     const bool started =
-        catalogue::startDetached([this, send = post_.sender(), folder = folder_,
-                                  progress = listProgress_, readTitle = reads_.title, generation] {
+        common::startDetached([this, send = post_.sender(), folder = folder_,
+                               progress = listProgress_, readTitle = reads_.title, generation] {
             auto read = std::make_shared<const catalogue::GameListRead>(
                 catalogue::readGameList(folder, progress, readTitle));
             // `this` is only reached on the window's thread, and only while it exists.
@@ -51,9 +51,9 @@ void FolderReads::readFlags(const QString& fileName) {
 void FolderReads::startFlagsRead() {
     const QString fileName = *std::exchange(flagsWanted_, std::nullopt);
     flagsReading_ = true;
-    const bool started = catalogue::startDetached([this, send = post_.sender(),
-                                                   path = common::pathInFolder(folder_, fileName),
-                                                   readFlags = reads_.flags, fileName] {
+    const bool started = flagsThread_.run([this, send = post_.sender(),
+                                           path = common::pathInFolder(folder_, fileName),
+                                           readFlags = reads_.flags, fileName] {
         catalogue::GameFlags flags;
         try {
             flags = readFlags(path);

@@ -2,6 +2,7 @@
 
 #include "catalogue/GameList.h"
 #include "catalogue/HeaderProbe.h"
+#include "common/DetachedThreads.h"
 #include "ui/ResultPost.h"
 
 #include <QObject>
@@ -18,9 +19,10 @@ struct HeaderReads {
     std::function<catalogue::GameFlags(const QString& path)> flags = catalogue::readGameFlags;
 };
 
-// Everything the window reads from its folder, each read on a thread of its own, so the
-// window's thread never waits on a file: the game list, and the flags of a selection. Only
-// the newest read of each kind reports back.
+// Everything the window reads from its folder, off the window's thread, so it never waits on
+// a file: the game list, read on threads of its own, and the flags of each selection, read
+// one after another on one thread that outlives them. Only the newest read of each kind
+// reports back.
 class FolderReads : public QObject {
     Q_OBJECT
 
@@ -57,6 +59,8 @@ private:
     quint64 listGeneration_ = 0;
     bool flagsReading_ = false;
     std::optional<QString> flagsWanted_;
+    // Last, so it goes first: what it still runs reaches this only through post_.
+    common::JobThread flagsThread_;
 };
 
 } // namespace ui

@@ -1,5 +1,6 @@
 #include "ui/MainForm.h"
 
+#include "catalogue/FolderListing.h"
 #include "catalogue/GameEntry.h"
 #include "catalogue/GameList.h"
 #include "catalogue/HeaderProbe.h"
@@ -26,6 +27,7 @@
 #include "ui/Twips.h"
 #include "ui/WindowAccessibility.h"
 
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
@@ -288,7 +290,7 @@ void MainForm::selectFirstGame() {
         const QModelIndex first = games_->index(row);
         List1->setCurrentIndex(first);
         List1->scrollTo(first);
-    } else if (games_->rowCount() == 0) {
+    } else if (games_->rowCount() == 0 && folderError_ == 0) {
         games_->setStringList({placeholderText()});
     }
     if (row < 0 && !wanted.isEmpty())
@@ -339,21 +341,34 @@ void MainForm::RefreshGameList() {
 }
 
 void MainForm::showGameList(const catalogue::GameListRead& read) {
+    folderError_ = read.folderError;
     games_->setStringList(read.entries);
     showListArea(true);
     const bool wasReady = startUp_ == StartUp::Ready;
     if (std::exchange(newFolder_, false))
         selectFirstGame();
     if (!read.complete)
-        QTimer::singleShot(0, this, [this] {
+        QTimer::singleShot(0, this, [this, text = readFailureText()] {
             advanceStartUp(StartUp::Shown);
-            showMessageBox(this, tr("The folder could not be read in full: some images did not "
-                                    "answer or could not be read, and are not in the list.\n\n"
-                                    "To read the folder again, press the right mouse button in "
-                                    "the list, or F5."));
+            showMessageBox(this, text);
         });
     if (wasReady)
         emit gameListReady();
+}
+
+QString MainForm::readFailureText() const {
+    if (folderError_ != 0)
+        return tr("%1\n\nTo read the folder again, press the right mouse button in the list, or "
+                  "F5.")
+            .arg(folderUnreadableText());
+    return tr("The folder could not be read in full: some images did not "
+              "answer or could not be read, and are not in the list.\n\n"
+              "To read the folder again, press the right mouse button in "
+              "the list, or F5.");
+}
+
+QString MainForm::folderUnreadableText() const {
+    return catalogue::folderUnreadableText(QDir(programFolder_).absolutePath(), folderError_);
 }
 
 // Past kProgressDelay the window shows how far a read has come, and at start-up appears
@@ -399,13 +414,21 @@ void MainForm::showStoredOptions(StoredOptions state, const settings::OptionValu
 void MainForm::launchSelected(Qt::MouseButton button) {
     const settings::OptionValues options = currentOptions();
     const bool saveOptions = storedOptions_ == StoredOptions::Shown;
-    if (reads_->listProgress()) {
-        const QString text = tr("No game was started: the folder is still being read.\n\n"
-                                "Wait until the list of games is shown, then try again.");
+    // A press that can start nothing still saves the options, as every press does.
+    const auto startNothing = [&](const QString& text) {
         if (saveOptions)
             launches_->saveOptions(options, text);
         else
             showMessageBox(this, text);
+    };
+    if (reads_->listProgress()) {
+        startNothing(tr("No game was started: the folder is still being read.\n\n"
+                        "Wait until the list of games is shown, then try again."));
+        return;
+    }
+    // The launch would call a folder it could not list one without images.
+    if (folderError_ != 0) {
+        startNothing(folderUnreadableText());
         return;
     }
     launch::LaunchRequest request{options, selectedEntry(), programFolder_, listHoldsGames()};

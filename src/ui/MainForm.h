@@ -116,6 +116,8 @@ private:
     // when the newest read is in (showGameList).
     void RefreshGameList();
     void showGameList(const catalogue::GameListRead& read);
+    QString readFailureText() const;
+    QString folderUnreadableText() const;
     void showGame(const QString& fileName, catalogue::GameFlags flags);
     void showReadingProgress();
     void showListArea(bool list);
@@ -146,6 +148,7 @@ private:
     StoredOptions storedOptions_ = StoredOptions::Reading;
     bool showWanted_ = false;       // showWhenReady was called
     bool newFolder_ = true;         // the next list read is a folder's first: select its game
+    int folderError_ = 0;           // why the newest read could not read the folder, or 0
     QGroupBox* Frame1;              // the "Games" frame around the list
     GameListView* List1;            // the game list
     QGroupBox* Frame2;              // the "Options" frame

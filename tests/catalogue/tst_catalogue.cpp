@@ -4,12 +4,12 @@
 #include "DeepFolder.h"
 #include "GameEntries.h"
 #include "ReadLatch.h"
-#include "catalogue/ConcurrentWork.h"
-#include "catalogue/DetachedThreads.h"
+#include "catalogue/FolderListing.h"
 #include "catalogue/GameEntry.h"
 #include "catalogue/GameList.h"
 #include "catalogue/GameSort.h"
 #include "catalogue/HeaderProbe.h"
+#include "common/DetachedThreads.h"
 #include "common/PathNames.h"
 #include "common/ProgramFolder.h"
 
@@ -22,6 +22,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <mutex>
 #include <new>
 #include <thread>
 #include <vector>
@@ -29,6 +30,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace catalogue;
@@ -94,7 +96,7 @@ TitleReader latchedReader(std::shared_ptr<ReadLatch> latch) {
 
 // Reads left behind end once let go; a test leaves none running.
 bool readingThreadsEnd() {
-    return QTest::qWaitFor([] { return readingThreadsRunning() == 0; }, 10000);
+    return QTest::qWaitFor([] { return common::readingThreadsRunning() == 0; }, 10000);
 }
 
 // The user guide's URL, built by hand from the folder's bytes.
@@ -133,6 +135,10 @@ private slots:
     void listsOnlyMatchingImagesInOrder();
     void badInputsLeaveGoodImagesListed();
     void bigFolderIsReadConcurrently();
+    void unreadableFolderGivesItsError_data();
+    void unreadableFolderGivesItsError();
+    void jobThreadRunsTheNewestWaitingJob();
+    void jobThreadLeftBehindWhileItsJobHangs();
     void waitingIsToldFromWork();
     void everyIndexIsHandedOutOnce_data();
     void everyIndexIsHandedOutOnce();
@@ -423,12 +429,94 @@ void CatalogueTest::bigFolderIsReadConcurrently() {
     QCOMPARE(gameEntries(dir().path()), expected);
 }
 
+void CatalogueTest::unreadableFolderGivesItsError_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("error");
+    QTest::newRow("gone") << "gone" << ENOENT;
+    QTest::newRow("a file") << "file" << ENOTDIR;
+    QTest::newRow("no permission") << "closed" << EACCES;
+}
+
+void CatalogueTest::unreadableFolderGivesItsError() {
+    QFETCH(QString, kind);
+    QFETCH(int, error);
+    const QString folder = dir().filePath("games");
+    if (kind == "file")
+        writeImage(folder, ImageBytes().title("FILE").bytes());
+    if (kind == "closed") {
+        QVERIFY(QDir(folder).mkpath("."));
+        writeImage(QDir(folder), "game.gb", ImageBytes().title("GAME").bytes());
+        QVERIFY(chmod(QFile::encodeName(folder).constData(), 0) == 0);
+        // Root reads any folder: the read is made as nobody, in a process of its own.
+        if (geteuid() == 0) {
+            const pid_t child = fork();
+            if (child == 0) {
+                if (setgid(65534) != 0 || setuid(65534) != 0)
+                    _exit(255);
+                _exit(readGameList(folder, std::make_shared<ReadProgress>()).folderError);
+            }
+            int status = 0;
+            QCOMPARE(waitpid(child, &status, 0), child);
+            QVERIFY(WIFEXITED(status));
+            QCOMPARE(WEXITSTATUS(status), error);
+            return;
+        }
+    }
+    const GameListRead read = readGameList(folder, std::make_shared<ReadProgress>());
+    QCOMPARE(read.folderError, error);
+    QVERIFY(!read.complete);
+    QCOMPARE(read.entries, QStringList());
+    QVERIFY(folderUnreadableText(folder, error).contains(folder));
+}
+
+void CatalogueTest::jobThreadRunsTheNewestWaitingJob() {
+    struct Ran {
+        std::mutex mutex;
+        std::vector<int> jobs;
+        void add(int job) {
+            const std::lock_guard lock(mutex);
+            jobs.push_back(job);
+        }
+        std::vector<int> taken() {
+            const std::lock_guard lock(mutex);
+            return jobs;
+        }
+    };
+    const auto latch = std::make_shared<ReadLatch>();
+    const auto ran = std::make_shared<Ran>();
+    {
+        common::JobThread thread;
+        QVERIFY(thread.run([latch, ran] {
+            latch->pass("");
+            ran->add(1);
+        }));
+        QVERIFY(latch->waitForWaiting(1));
+        QVERIFY(thread.run([ran] { ran->add(2); }));
+        QVERIFY(thread.run([ran] { ran->add(3); }));
+        latch->release();
+        QVERIFY(QTest::qWaitFor([&] { return ran->taken().size() == 2; }, 10000));
+    }
+    QCOMPARE(ran->taken(), (std::vector<int>{1, 3}));
+    QVERIFY(readingThreadsEnd());
+}
+
+void CatalogueTest::jobThreadLeftBehindWhileItsJobHangs() {
+    const auto latch = std::make_shared<ReadLatch>();
+    {
+        common::JobThread thread;
+        QVERIFY(thread.run([latch] { latch->pass(""); }));
+        QVERIFY(latch->waitForWaiting(1));
+        QCOMPARE(common::readingThreadsRunning(), 1);
+    } // returns at once: the job still hangs
+    latch->release();
+    QVERIFY(readingThreadsEnd());
+}
+
 void CatalogueTest::waitingIsToldFromWork() {
-    // A sleep stands for a read that a device or a network answers: the thread runs for
-    // almost none of it.
-    QVERIFY(waitingShareOf([] { QThread::msleep(30); }) > 0.9);
-    const double nothing = waitingShareOf([] {});
-    QVERIFY(nothing >= 0 && nothing <= 1);
+    // A sleep stands for a read that a device or a network answers: the thread waits; work
+    // alone never does.
+    QVERIFY(waitsDuring([] { QThread::msleep(30); }) > 0);
+    QCOMPARE(waitsDuring([] {}), 0);
 }
 
 void CatalogueTest::everyIndexIsHandedOutOnce_data() {
@@ -446,12 +534,11 @@ void CatalogueTest::everyIndexIsHandedOutOnce() {
     QFETCH(int, count);
     QFETCH(int, threads);
     std::vector<std::atomic<int>> taken(static_cast<std::size_t>(count));
-    IndexRanges ranges(0, std::size_t(count), threads);
+    ImageChunks chunks{std::size_t(count)};
     const auto takeAll = [&] {
-        while (const auto range = ranges.take()) {
-            for (std::size_t i = range->begin; i < range->end; ++i)
-                taken[i].fetch_add(1, std::memory_order_relaxed);
-        }
+        ImageChunks::Cursor cursor;
+        while (const auto i = chunks.next(cursor))
+            taken[*i].fetch_add(1, std::memory_order_relaxed);
     };
     {
         std::vector<std::jthread> helpers;

@@ -876,12 +876,12 @@ void TestMainForm::heldKeyActsOnce_data() {
     const int f10 = Qt::Key_F10;
     // clang-format off
     QTest::newRow("Return pressed once") << int(Qt::Key_Return) << none << "P10 R90" << 1 << 0;
-    QTest::newRow("Return pressed twice") << int(Qt::Key_Return) << none << "P10 R90 P300 R380" << 2 << 0;
+    QTest::newRow("Return pressed twice") << int(Qt::Key_Return) << none << "P10 R90 W P300 R380" << 2 << 0;
     QTest::newRow("Return held, repeats flagged") << int(Qt::Key_Return) << none << "P10 r700 p700 r740 p740 R760" << 1 << 0;
     QTest::newRow("Return held, repeats unflagged") << int(Qt::Key_Return) << none << "P10 R700 P700 R740 P740 R760" << 1 << 0;
     QTest::newRow("Return held, releases lost") << int(Qt::Key_Return) << none << "P10 P700 P740" << 1 << 0;
     QTest::newRow("Return held before the list had the focus") << int(Qt::Key_Return) << none << "p700 r740 p740" << 0 << 0;
-    QTest::newRow("Return released in another window") << int(Qt::Key_Return) << none << "P10 F P900 R990" << 2 << 0;
+    QTest::newRow("Return released in another window") << int(Qt::Key_Return) << none << "P10 F W P900 R990" << 2 << 0;
     QTest::newRow("Enter held, repeats unflagged") << int(Qt::Key_Enter) << none << "P10 R700 P700" << 1 << 0;
     QTest::newRow("Menu key") << menu << none << "P10 R90" << 0 << 1;
     QTest::newRow("Menu key held, repeats unflagged") << menu << none << "P10 R700 P700 R740 P740" << 0 << 1;
@@ -903,7 +903,14 @@ void TestMainForm::heldKeyActsOnce() {
     settle();
     QSignalSpy launches(form_->findChild<BackgroundLaunch*>(), &BackgroundLaunch::finished);
     const ModalWatcher watcher;
+    int awaited = 0;
     for (const QString& event : events.split(' ')) {
+        // One launch at a time: a second press comes once the first launch is over, as a
+        // player's would.
+        if (event == "W") {
+            QTRY_COMPARE_WITH_TIMEOUT(launches.size(), ++awaited, 10000);
+            continue;
+        }
         if (event == "F") {
             QFocusEvent out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
             QApplication::sendEvent(list(), &out);

@@ -5,8 +5,8 @@
 #include "ReadLatch.h"
 #include "StandInEmulator.h"
 #include "UiTests.h"
-#include "catalogue/DetachedThreads.h"
 #include "catalogue/GameEntry.h"
+#include "common/DetachedThreads.h"
 #include "settings/OptionSettings.h"
 #include "ui/BackgroundLaunch.h"
 #include "ui/Fonts.h"
@@ -81,6 +81,8 @@ private slots:
     void readThatFailsIsSaid();
     void progressTextKeepsItsLinesApart();
     void aStoreThatHangsHoldsNothingUp();
+    void unreadableFolderIsSaid_data();
+    void unreadableFolderIsSaid();
 
 private:
     void addGames();
@@ -107,7 +109,7 @@ void TestReading::init() {
 void TestReading::cleanup() {
     form_.reset();
     latch_->release();
-    QVERIFY(QTest::qWaitFor([] { return catalogue::readingThreadsRunning() == 0; }, 10000));
+    QVERIFY(QTest::qWaitFor([] { return common::readingThreadsRunning() == 0; }, 10000));
 }
 
 void TestReading::addGames() {
@@ -226,7 +228,7 @@ void TestReading::rescanDuringAReadShowsOnlyTheNewest() {
     QVERIFY(latch_->waitForWaiting(2));
     latch_->release();
     QVERIFY(ready.wait(10000));
-    QVERIFY(QTest::qWaitFor([] { return catalogue::readingThreadsRunning() == 0; }, 10000));
+    QVERIFY(QTest::qWaitFor([] { return common::readingThreadsRunning() == 0; }, 10000));
     QCoreApplication::processEvents();
     QCOMPARE(ready.count(), 1);
     QCOMPARE(entries().size(), 4);
@@ -242,7 +244,7 @@ void TestReading::closingDuringAReadLeavesTheReadsBehind() {
     form_.reset();
     // What the reads bring back now finds no window and must touch none.
     latch_->release();
-    QVERIFY(QTest::qWaitFor([] { return catalogue::readingThreadsRunning() == 0; }, 10000));
+    QVERIFY(QTest::qWaitFor([] { return common::readingThreadsRunning() == 0; }, 10000));
     QCoreApplication::processEvents();
 }
 
@@ -349,6 +351,53 @@ void TestReading::aStoreThatHangsHoldsNothingUp() {
     }
     form_.reset();
     store.reset(); // the read still waiting on the store fails now
+}
+
+void TestReading::unreadableFolderIsSaid_data() {
+    QTest::addColumn<bool>("onRescan");
+    QTest::addColumn<bool>("fileInItsPlace");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("gone at start-up") << false << false << "it no longer exists";
+    QTest::newRow("a file at start-up") << false << true << "it is not a folder";
+    QTest::newRow("gone on a rescan") << true << false << "it no longer exists";
+    QTest::newRow("a file on a rescan") << true << true << "it is not a folder";
+}
+
+void TestReading::unreadableFolderIsSaid() {
+    QFETCH(bool, onRescan);
+    QFETCH(bool, fileInItsPlace);
+    QFETCH(QString, reason);
+    QDir games(folder_->filePath("games"));
+    const auto makeUnreadable = [&] {
+        QVERIFY(games.removeRecursively());
+        if (fileInItsPlace)
+            writeImage(QDir(folder_->path()), "games", "not a folder");
+    };
+    if (onRescan) {
+        QVERIFY(games.mkpath("."));
+        writeImage(games, "alpha.gb", ImageBytes().title("ALPHA").bytes());
+    } else {
+        makeUnreadable();
+    }
+    const ModalWatcher watcher;
+    form_ = std::make_unique<MainForm>(
+        MainForm::FolderView{games.path(), {}, {}, {}});
+    QSignalSpy ready(form_.get(), &MainForm::gameListReady);
+    form_->showWhenReady();
+    QVERIFY(ready.wait(10000));
+    if (onRescan) {
+        QCOMPARE(entries().size(), 1);
+        makeUnreadable();
+        form_->List1_MouseDown(Qt::RightButton);
+        QVERIFY(ready.wait(10000));
+    }
+    QTRY_COMPARE(watcher.seen.size(), 1);
+    const QString said = "cannot be read: " + reason + ".";
+    QVERIFY2(watcher.seen.first().text.contains(said), qPrintable(watcher.seen.first().text));
+    QCOMPARE(entries(), QStringList());
+    form_->Command2_MouseDown(Qt::LeftButton);
+    QTRY_COMPARE(watcher.seen.size(), 2);
+    QVERIFY2(watcher.seen.last().text.contains(said), qPrintable(watcher.seen.last().text));
 }
 
 REGISTER_UI_TEST(TestReading);

@@ -1,8 +1,15 @@
 #include "UiTests.h"
+#include "ui/LookWait.h"
+
+#include <QApplication>
 
 #include <QFile>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QTest>
+#include <QTimer>
+
+#include <atomic>
 
 namespace {
 
@@ -63,6 +70,33 @@ private slots:
         tebrix.kill();
         QVERIFY(tebrix.waitForFinished());
         QVERIFY(!tebrix.readAllStandardError().contains("needs a desktop"));
+    }
+
+    // A path on the command line whose look does not answer at once (a share that hangs)
+    // gets a window of its own, which the look's answer or the user closes.
+    void slowLookShowsAWindowUntilItAnswers_data() {
+        QTest::addColumn<bool>("userCloses");
+        QTest::newRow("the look answers") << false;
+        QTest::newRow("the user closes the window") << true;
+    }
+
+    void slowLookShowsAWindowUntilItAnswers() {
+        QFETCH(bool, userCloses);
+        std::atomic<bool> answered{false};
+        QString shownText;
+        QTimer::singleShot(50, [&] {
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                auto* wait = qobject_cast<QProgressDialog*>(window);
+                if (wait && wait->isVisible()) {
+                    shownText = wait->labelText();
+                    if (userCloses)
+                        wait->close();
+                }
+            }
+            answered = !userCloses;
+        });
+        QCOMPARE(ui::waitForLook([&] { return answered.load(); }, "/share/games"), !userCloses);
+        QCOMPARE(shownText, QString("Opening /share/games…"));
     }
 };
 
