@@ -15,6 +15,7 @@ run_packages=(
     libqt6svg6       # the SVG icon plugin, loaded at run time
     fonts-urw-base35 # Nimbus Sans and Nimbus Mono PS stand in for Tahoma and Courier
     fonts-wine       # a face with Tahoma's metrics, loaded by the launcher itself
+    fonts-dejavu-extra # DejaVu Sans Condensed Bold, the bold texts' face
 )
 test_packages=(
     clang libclang-rt-14-dev # the fuzzer and the sanitizer runtimes

@@ -1,4 +1,5 @@
 #include "CartridgeImages.h"
+#include "Ink.h"
 #include "Isolation.h"
 #include "ModalWatcher.h"
 #include "StandInEmulator.h"
@@ -7,6 +8,7 @@
 #include "launch/Launch.h"
 #include "settings/OptionSettings.h"
 #include "ui/BackgroundLaunch.h"
+#include "ui/Fonts.h"
 #include "ui/MainForm.h"
 #include "ui/Twips.h"
 
@@ -138,6 +140,8 @@ private slots:
     void optionCaptionsAtTheirSize();
     void optionBoxesStayInsideTheirFrame();
     void tahomaStandInIsUsedWhenInstalled();
+    void boldCaptionsReadBold_data();
+    void boldCaptionsReadBold();
     void longCommandLineStaysOnScreen();
     void longStoredCommandIsKeptWhole();
     void earlyFailureIsShown();
@@ -1139,6 +1143,29 @@ void TestMainForm::tahomaStandInIsUsedWhenInstalled() {
     openForm();
     QCOMPARE(QFontInfo(control<QCheckBox>("NoCRCCheck")->font()).family(), "Tahoma");
     QCOMPARE(QFontInfo(control<QLabel>("SgbPanel")->font()).family(), "Tahoma");
+}
+
+// "?" and Play are bold, and read so at 100 % and at Qt's 200 %: beside the window's regular
+// face at the same size, not merely set wider apart.
+void TestMainForm::boldCaptionsReadBold_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<qreal>("pixelRatio");
+    QTest::newRow("? at 100 %") << "Command1" << 1.0;
+    QTest::newRow("? at 200 %") << "Command1" << 2.0;
+    QTest::newRow("Play at 100 %") << "Command2" << 1.0;
+    QTest::newRow("Play at 200 %") << "Command2" << 2.0;
+}
+
+void TestMainForm::boldCaptionsReadBold() {
+    QFETCH(QString, name);
+    QFETCH(qreal, pixelRatio);
+    openForm();
+    const auto* button = control<QPushButton>(qPrintable(name));
+    QVERIFY(button->font().bold());
+    QString measured;
+    QVERIFY2(readsBold(button->text(), button->font(), tahomaFont(button->font().pointSizeF()),
+                       pixelRatio, &measured),
+             qPrintable(measured));
 }
 
 void TestMainForm::longCommandLineStaysOnScreen() {
