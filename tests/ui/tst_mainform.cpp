@@ -139,6 +139,8 @@ private slots:
     void statusPanelsKeepTheirPlaces();
     void optionCaptionsAtTheirSize();
     void optionBoxesStayInsideTheirFrame();
+    void optionFrameBorderClearsItsBoxes_data();
+    void optionFrameBorderClearsItsBoxes();
     void tahomaStandInIsUsedWhenInstalled();
     void boldCaptionsReadBold_data();
     void boldCaptionsReadBold();
@@ -1135,6 +1137,37 @@ void TestMainForm::optionBoxesStayInsideTheirFrame() {
                                 .arg(indicator.top() + box->y())
                                 .arg(border)));
     }
+}
+
+// The Options frame's top border runs above its check boxes, clear of them at every scale Qt
+// draws at: found as the first row drawn in the frame's right part, where its title does not
+// reach.
+void TestMainForm::optionFrameBorderClearsItsBoxes_data() {
+    QTest::addColumn<qreal>("pixelRatio");
+    QTest::newRow("100 %") << 1.0;
+    QTest::newRow("150 %") << 1.5;
+    QTest::newRow("200 %") << 2.0;
+}
+
+void TestMainForm::optionFrameBorderClearsItsBoxes() {
+    QFETCH(qreal, pixelRatio);
+    openForm();
+    auto* frame = control<QGroupBox>("Frame2");
+    QImage image(frame->size() * pixelRatio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(pixelRatio);
+    const QRgb background = frame->palette().color(QPalette::Window).rgb();
+    image.fill(background);
+    frame->render(&image);
+    const int column = int((frame->width() - 6) * pixelRatio);
+    int borderRow = 0;
+    while (borderRow < image.height() && image.pixel(column, borderRow) == background)
+        ++borderRow;
+    // The border's lowest row, a pixel of the layout's below its first.
+    const qreal borderBottom = (borderRow + pixelRatio) / pixelRatio;
+    const int boxTop = control<QCheckBox>("NoCRCCheck")->y();
+    QVERIFY2(
+        borderBottom < boxTop,
+        qPrintable(QStringLiteral("border down to %1, box from %2").arg(borderBottom).arg(boxTop)));
 }
 
 void TestMainForm::tahomaStandInIsUsedWhenInstalled() {
