@@ -1,14 +1,12 @@
 #include "ui/GroupFrameStyle.h"
 
-#include <QApplication>
+#include "ui/StyleParts.h"
+
 #include <QPainter>
-#include <QPointer>
 #include <QProxyStyle>
 #include <QStyleOption>
 #include <QWidget>
 #include <qdrawutil.h>
-
-#include <cmath>
 
 namespace ui {
 
@@ -16,7 +14,6 @@ namespace {
 
 constexpr int kTitleIndentPixels = 8;
 constexpr int kTitlePaddingPixels = 2;
-constexpr qreal kDesignDpi = 96.0;
 
 const QStyleOptionGroupBox* titledFrame(QStyle::ComplexControl control,
                                         const QStyleOptionComplex* option) {
@@ -34,7 +31,7 @@ public:
         if (part == SC_GroupBoxFrame)
             rect.setTop(option->rect.top() + option->fontMetrics.height() / 2);
         else if (part == SC_GroupBoxLabel)
-            rect.translate(scaled(kTitleIndentPixels, widget), 0);
+            rect.translate(designPixels(kTitleIndentPixels, widget), 0);
         return rect;
     }
 
@@ -53,7 +50,7 @@ public:
                            frame->palette, true);
         if (!(frame->subControls & SC_GroupBoxLabel))
             return;
-        const int padding = scaled(kTitlePaddingPixels, widget);
+        const int padding = designPixels(kTitlePaddingPixels, widget);
         painter->fillRect(subControlRect(control, frame, SC_GroupBoxLabel, widget)
                               .adjusted(-padding, 0, padding, 0),
                           frame->palette.window());
@@ -61,24 +58,12 @@ public:
         title.subControls = SC_GroupBoxLabel;
         QProxyStyle::drawComplexControl(control, &title, painter, widget);
     }
-
-private:
-    static int scaled(int pixels, const QWidget* widget) {
-        const qreal dpi = widget ? widget->logicalDpiX() : kDesignDpi;
-        return int(std::lround(pixels * dpi / kDesignDpi));
-    }
 };
 
 } // namespace
 
 QStyle* groupFrameStyle() {
-    // Owned by the application, so it goes with it; made anew for a later one.
-    static QPointer<QStyle> style;
-    if (!style) {
-        style = new GroupFrameProxy;
-        style->setParent(qApp);
-    }
-    return style;
+    return applicationStyle<GroupFrameProxy>();
 }
 
 } // namespace ui
