@@ -15,6 +15,7 @@ run_packages=(
     libqt6svg6       # the SVG icon plugin, loaded at run time
     fonts-urw-base35 # Nimbus Sans and Nimbus Mono PS stand in for Tahoma and Courier
     fonts-wine       # a face with Tahoma's metrics, loaded by the launcher itself
+    fonts-dejavu-extra # DejaVu Sans Condensed Bold, the bold texts' face
     qt6-l10n-tools qt6-tools-dev # lrelease builds the translations in, lupdate gathers texts
     qt6-translations-l10n        # Qt's own texts (the folder chooser's) in the user's language
 )

@@ -19,10 +19,16 @@ QStringList sansFaces() {
             QStringLiteral("Arial")};
 }
 // Debian's fonts-wine (and Wine elsewhere) installs a face named Tahoma, drawn to Tahoma's
-// metrics, where fontconfig does not look. Its bold file is left out: FreeType draws its
-// outlines as thin as the regular ones, only set wider apart, so bold would read as regular
-// at every scale; Qt emboldens the regular face instead, in proportion to its size.
+// metrics, where fontconfig does not look.
 constexpr QLatin1StringView kWineTahoma("/usr/share/wine/fonts/tahoma.ttf");
+// Bold texts are drawn in DejaVu Sans Condensed Bold. Wine's Tahoma Bold has the real face's
+// widths but the regular face's outlines (its bold is only in bitmaps of 9 to 16 pixels), and
+// Qt's emboldening of the regular face thickens it by a fixed share of a pixel per 24 pixels
+// of size, half of what the real bold adds: at 200 % either reads nearly as regular. DejaVu
+// Sans Condensed comes from the same humanist design as Tahoma, its bold strokes are as heavy
+// as Tahoma Bold's, and its widths of the bold captions are within 2 % of Tahoma Bold's, so
+// they fit the layout as drawn.
+constexpr QLatin1StringView kBoldFace("DejaVu Sans Condensed");
 // Wine's Courier is the original's list face itself, a bitmap face of one size: 13 pixels, the
 // original's line at 96 DPI. Where the list's font is not 13 pixels, a scalable fixed-pitch face
 // stands in.
@@ -58,7 +64,7 @@ QFont tahomaFont(qreal pointSize, bool bold) {
     static std::once_flag standInAdded;
     std::call_once(standInAdded, [] { addWineFace(kTahoma, kWineTahoma); });
     QFont font;
-    font.setFamilies(sansFaces());
+    font.setFamilies(bold ? QStringList{kBoldFace} + sansFaces() : sansFaces());
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(pointSize);
     font.setBold(bold);

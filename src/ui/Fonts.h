@@ -9,7 +9,8 @@ namespace ui {
 
 // The faces the windows are drawn in. Style hints pick a matching sans-serif or
 // fixed-pitch face on a machine without them. Where Tahoma itself is missing, the face with
-// Tahoma's metrics that Wine ships, regular and bold, is used when it is installed.
+// Tahoma's metrics that Wine ships is used when it is installed; bold is DejaVu Sans Condensed
+// Bold, a real bold to Tahoma Bold's widths.
 QFont tahomaFont(qreal pointSize, bool bold = false);
 // The list's face at a DPI and device pixel ratio, its line at most `linePixels` high: Wine's
 // Courier where it is installed and drawn at its one size, else a scalable fixed-pitch face,

@@ -17,6 +17,7 @@
 #include "ui/FrmAboutvex.h"
 #include "ui/GameListModel.h"
 #include "ui/GameListView.h"
+#include "ui/GroupFrameStyle.h"
 #include "ui/ListKeys.h"
 #include "ui/MessageBox.h"
 #include "ui/OptionCheckBox.h"
@@ -99,6 +100,7 @@ void MainForm::createControls() {
     const QFont bold = tahomaFont(kButtonPoints, true);
     setFont(small);
     Frame1 = named(new QGroupBox(tr("Games"), this), "Frame1", small);
+    Frame1->setStyle(groupFrameStyle());
     List1 = named(new GameListView(Frame1), "List1", small);
     List1->useListFont(kListPoints);
     List1->setModel(games_);
@@ -111,6 +113,7 @@ void MainForm::createControls() {
     readingPage_ = new ReadingPage(Frame1);
     readingPage_->hide();
     Frame2 = named(new QGroupBox(tr("Options"), this), "Frame2", small);
+    Frame2->setStyle(groupFrameStyle());
     NoCRCCheck = named(new OptionCheckBox(tr("Disable crc"), Frame2), "NoCRCCheck", small);
     EnableCGBCheck =
         named(new OptionCheckBox(tr("Enable Color GameBoy"), Frame2), "EnableCGBCheck", small);

@@ -1,7 +1,9 @@
+#include "Ink.h"
 #include "UiTests.h"
 #include "common/Application.h"
 #include "common/Guide.h"
 #include "ui/AppIcon.h"
+#include "ui/Fonts.h"
 #include "ui/FrmAboutvex.h"
 #include "ui/MainForm.h"
 #include "ui/Twips.h"
@@ -187,7 +189,9 @@ private slots:
         QCOMPARE(control->property("text").toString(), caption);
         const TwipsRect place{twips.x(), twips.y(), twips.width(), twips.height()};
         QCOMPARE(control->geometry(), toPixels(place, control->logicalDpiX()));
-        QCOMPARE(control->font().family(), QStringLiteral("Tahoma"));
+        // Bold is drawn in a face whose bold is real, to Tahoma Bold's widths.
+        QCOMPARE(control->font().family(),
+                 bold ? QStringLiteral("DejaVu Sans Condensed") : QStringLiteral("Tahoma"));
         QCOMPARE(control->font().pointSizeF(), points);
         QCOMPARE(control->font().bold(), bold);
     }
@@ -203,6 +207,29 @@ private slots:
         const int needed = QFontMetrics(control->font()).horizontalAdvance(caption);
         QVERIFY2(needed <= captionRoom(*control),
                  qPrintable(QStringLiteral("%1 needs %2 px").arg(caption).arg(needed)));
+    }
+
+    // The version and copyright lines, Doc and Ok are bold, and read so at 100 % and at Qt's
+    // 200 %.
+    void boldTextsReadBold_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<qreal>("pixelRatio");
+        for (const char* name : {"Label1", "Label2", "Command2", "Command1"})
+            for (const qreal pixelRatio : {1.0, 2.0})
+                QTest::addRow("%s at %d %%", name, int(pixelRatio * 100)) << name << pixelRatio;
+    }
+
+    void boldTextsReadBold() {
+        QFETCH(QString, name);
+        QFETCH(qreal, pixelRatio);
+        const FrmAboutvex box(folder_.path(), nullptr);
+        const QWidget* control = Find<QWidget>(box, name);
+        QVERIFY(control);
+        QVERIFY(control->font().bold());
+        QString measured;
+        QVERIFY2(readsBold(control->property("text").toString(), control->font(),
+                           tahomaFont(control->font().pointSizeF()), pixelRatio, &measured),
+                 qPrintable(measured));
     }
 
     void pictureAndCaptionFitTheHomepageButton() {

@@ -1,4 +1,5 @@
 #include "CartridgeImages.h"
+#include "Ink.h"
 #include "Isolation.h"
 #include "ModalWatcher.h"
 #include "ReadLatch.h"
@@ -9,6 +10,7 @@
 #include "launch/Messages.h"
 #include "settings/OptionSettings.h"
 #include "ui/BackgroundLaunch.h"
+#include "ui/Fonts.h"
 #include "ui/MainForm.h"
 #include "ui/Twips.h"
 
@@ -143,7 +145,11 @@ private slots:
     void statusPanelsKeepTheirPlaces();
     void optionCaptionsAtTheirSize();
     void optionBoxesStayInsideTheirFrame();
+    void optionFrameBorderClearsItsBoxes_data();
+    void optionFrameBorderClearsItsBoxes();
     void tahomaStandInIsUsedWhenInstalled();
+    void boldCaptionsReadBold_data();
+    void boldCaptionsReadBold();
     void longCommandLineStaysOnScreen();
     void longStoredCommandIsKeptWhole();
     void earlyFailureIsShown();
@@ -1183,12 +1189,66 @@ void TestMainForm::optionBoxesStayInsideTheirFrame() {
     }
 }
 
+// The Options frame's top border runs above its check boxes, clear of them at every scale Qt
+// draws at: found as the first row drawn in the frame's right part, where its title does not
+// reach.
+void TestMainForm::optionFrameBorderClearsItsBoxes_data() {
+    QTest::addColumn<qreal>("pixelRatio");
+    QTest::newRow("100 %") << 1.0;
+    QTest::newRow("150 %") << 1.5;
+    QTest::newRow("200 %") << 2.0;
+}
+
+void TestMainForm::optionFrameBorderClearsItsBoxes() {
+    QFETCH(qreal, pixelRatio);
+    openForm();
+    auto* frame = control<QGroupBox>("Frame2");
+    QImage image(frame->size() * pixelRatio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(pixelRatio);
+    const QRgb background = frame->palette().color(QPalette::Window).rgb();
+    image.fill(background);
+    frame->render(&image);
+    const int column = int((frame->width() - 6) * pixelRatio);
+    int borderRow = 0;
+    while (borderRow < image.height() && image.pixel(column, borderRow) == background)
+        ++borderRow;
+    // The border's lowest row, a pixel of the layout's below its first.
+    const qreal borderBottom = (borderRow + pixelRatio) / pixelRatio;
+    const int boxTop = control<QCheckBox>("NoCRCCheck")->y();
+    QVERIFY2(
+        borderBottom < boxTop,
+        qPrintable(QStringLiteral("border down to %1, box from %2").arg(borderBottom).arg(boxTop)));
+}
+
 void TestMainForm::tahomaStandInIsUsedWhenInstalled() {
     if (!QFile::exists("/usr/share/wine/fonts/tahoma.ttf"))
         QSKIP("No face with Tahoma's metrics here (Debian: fonts-wine)");
     openForm();
     QCOMPARE(QFontInfo(control<QCheckBox>("NoCRCCheck")->font()).family(), "Tahoma");
     QCOMPARE(QFontInfo(control<QLabel>("SgbPanel")->font()).family(), "Tahoma");
+}
+
+// "?" and Play are bold, and read so at 100 % and at Qt's 200 %: beside the window's regular
+// face at the same size, not merely set wider apart.
+void TestMainForm::boldCaptionsReadBold_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<qreal>("pixelRatio");
+    QTest::newRow("? at 100 %") << "Command1" << 1.0;
+    QTest::newRow("? at 200 %") << "Command1" << 2.0;
+    QTest::newRow("Play at 100 %") << "Command2" << 1.0;
+    QTest::newRow("Play at 200 %") << "Command2" << 2.0;
+}
+
+void TestMainForm::boldCaptionsReadBold() {
+    QFETCH(QString, name);
+    QFETCH(qreal, pixelRatio);
+    openForm();
+    const auto* button = control<QPushButton>(qPrintable(name));
+    QVERIFY(button->font().bold());
+    QString measured;
+    QVERIFY2(readsBold(button->text(), button->font(), tahomaFont(button->font().pointSizeF()),
+                       pixelRatio, &measured),
+             qPrintable(measured));
 }
 
 void TestMainForm::longCommandLineStaysOnScreen() {
