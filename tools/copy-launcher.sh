@@ -5,10 +5,10 @@
 repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 export CMAKE_GENERATOR=Ninja # for a new build folder; an existing one keeps its own
 
-# Builds TARGETS in build/, Release, after installing what building needs.
+# Builds TARGETS in build/ (the release preset), after installing what building needs.
 build_release() {
     "$repo/tools/install-deps.sh"
-    cmake -S "$repo" -B "$repo/build" -DCMAKE_BUILD_TYPE=Release
+    (cd "$repo" && cmake --preset release)
     cmake --build "$repo/build" --target "$@"
 }
 

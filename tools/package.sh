@@ -6,7 +6,7 @@
 set -euo pipefail
 
 repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-build="$repo/build-package"
+build="$repo/build-package" # the package preset's
 export CMAKE_GENERATOR=Ninja # for a new build folder; an existing one keeps its own
 
 if [[ "${1:-}" == --help || "${1:-}" == -h ]]; then
@@ -16,10 +16,10 @@ fi
 (($# == 0)) || { echo "Usage: tools/package.sh" >&2; exit 2; }
 
 "$repo/tools/install-deps.sh" package
-cmake -S "$repo" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
-    -DCMAKE_INSTALL_PREFIX=/usr -DTEBRIX_DEBIAN_PACKAGE=ON
-cmake --build "$build" --target tebrix tebrix_dist_files
-# cpack runs every target's install rules: build only what is installed, not the tools.
-(cd "$build" && cpack -G DEB -B "$build/packages")
+cd "$repo" # the presets are read from the current folder
+cmake --preset package
+# cpack runs every target's install rules: the build preset makes only what is installed.
+cmake --build --preset package
+cpack --preset package
 deb=("$build"/packages/tebrix_*.deb)
 echo "${deb[0]}"

@@ -1,4 +1,5 @@
 #include "RunTool.h"
+#include "ScriptFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,14 +18,6 @@ private slots:
 };
 
 namespace {
-
-bool writeFile(const QString& path, const QByteArray& text, bool executable = false) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
-        return false;
-    return !executable ||
-           file.setPermissions(file.permissions() | QFile::ExeOwner | QFile::ExeGroup);
-}
 
 // Stands in for cmake: a configure does nothing, and a build puts in place of the launcher a
 // script that writes down what its folder holds when it starts.
