@@ -41,6 +41,39 @@ Ohne ORDNER oder ABBILD listet es den Ordner auf, in dem das Programm selbst lie
         <source>Name the folder whose menu entry to change.</source>
         <translation>Nennen Sie den Ordner, dessen Menüeintrag geändert werden soll.</translation>
     </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Zeigt die Hilfe zu den Befehlszeilenoptionen an.</translation>
+    </message>
+    <message>
+        <source>The path is empty: name a folder or a Game Boy image.</source>
+        <translation>Der Pfad ist leer: Geben Sie einen Ordner oder ein Game-Boy-Abbild an.</translation>
+    </message>
+</context>
+<context>
+    <name>FolderChooser</name>
+    <message>
+        <source>Open a Folder of Game Boy Images</source>
+        <translation>Ordner mit Game-Boy-Abbildern öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>LookWait</name>
+    <message>
+        <source>Opening %1…</source>
+        <translation>%1 wird geöffnet …</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>Cannot write the answer to standard output: %1</source>
+        <translation>Die Antwort kann nicht in die Standardausgabe geschrieben werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -237,6 +270,18 @@ Berichtigen Sie den Pfad im Befehl nach „Anderer:“.</translation>
         <translation>Die letzten Zeilen seiner Fehlerausgabe:
 %1</translation>
     </message>
+    <message>
+        <source>The folder
+%1
+is not answering: Play waits for it, and starts nothing more until then.
+
+A card, a stick or a network share may be slow or gone.</source>
+        <translation>Der Ordner
+%1
+antwortet nicht: „Spielen“ wartet auf ihn und startet bis dahin nichts weiter.
+
+Eine Speicherkarte, ein USB-Stick oder eine Netzwerkfreigabe ist vielleicht langsam oder nicht mehr da.</translation>
+    </message>
 </context>
 <context>
     <name>StartTarget</name>
@@ -251,6 +296,36 @@ Berichtigen Sie den Pfad im Befehl nach „Anderer:“.</translation>
     <message>
         <source>Not a folder or a Game Boy image (.gb, .cgb or .gbc): %1</source>
         <translation>Weder ein Ordner noch ein Game-Boy-Abbild (.gb, .cgb oder .gbc): %1</translation>
+    </message>
+</context>
+<context>
+    <name>catalogue</name>
+    <message>
+        <source>permission denied</source>
+        <translation>Zugriff verweigert</translation>
+    </message>
+    <message>
+        <source>it no longer exists</source>
+        <translation>er existiert nicht mehr</translation>
+    </message>
+    <message>
+        <source>it is not a folder</source>
+        <translation>er ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>The folder
+%1
+cannot be read: %2.</source>
+        <translation>Der Ordner
+%1
+kann nicht gelesen werden: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ElidedTextView</name>
+    <message>
+        <source>[… %L1 characters not shown: a copy holds the whole text …]</source>
+        <translation>[… %L1 Zeichen nicht angezeigt: Eine Kopie enthält den ganzen Text …]</translation>
     </message>
 </context>
 <context>
@@ -304,12 +379,6 @@ Berichtigen Sie den Pfad im Befehl nach „Anderer:“.</translation>
     <message>
         <source>Games</source>
         <translation>Spiele</translation>
-    </message>
-    <message>
-        <source>Double-click a game, or press Return, to play it.
-Right-click, or press F5, to read the folder again.</source>
-        <translation>Doppelklicken Sie auf ein Spiel oder drücken Sie die Eingabetaste, um es zu spielen.
-Mit einem Rechtsklick oder F5 lesen Sie den Ordner neu ein.</translation>
     </message>
     <message>
         <source>Options</source>
@@ -403,6 +472,32 @@ Wait until the list of games is shown, then try again.</source>
 
 Warten Sie, bis die Liste der Spiele erscheint, und versuchen Sie es dann erneut.</translation>
     </message>
+    <message>
+        <source>Double-click a game, or press Return, to play it.
+Right-click, or press F5, to read the folder again.
+The Menu key, or Shift+F10, shows the command line.
+Ctrl+O, or a folder dropped here, opens another folder.</source>
+        <translation>Doppelklicken Sie auf ein Spiel oder drücken Sie die Eingabetaste, um es zu spielen.
+Mit einem Rechtsklick oder F5 lesen Sie den Ordner neu ein.
+Die Menütaste oder Umschalt+F10 zeigt die Befehlszeile.
+Strg+O oder ein hierher gezogener Ordner öffnet einen anderen Ordner.</translation>
+    </message>
+    <message>
+        <source>The image %1 is not in the list, so no game is selected.
+
+The list leaves out images whose names are not valid text and images that could not be read.</source>
+        <translation>Das Abbild %1 steht nicht in der Liste, daher ist kein Spiel ausgewählt.
+
+Die Liste lässt Abbilder aus, deren Namen kein gültiger Text sind, und Abbilder, die sich nicht lesen ließen.</translation>
+    </message>
+    <message>
+        <source>%1
+
+To read the folder again, press the right mouse button in the list, or F5.</source>
+        <translation>%1
+
+Um den Ordner neu einzulesen, klicken Sie mit der rechten Maustaste in die Liste oder drücken Sie F5.</translation>
+    </message>
 </context>
 <context>
     <name>ui::ReadingPage</name>
@@ -411,12 +506,12 @@ Warten Sie, bis die Liste der Spiele erscheint, und versuchen Sie es dann erneut
         <translation>Ordner wird gelesen</translation>
     </message>
     <message>
-        <source>Reading the folder… %L1 of %L2</source>
-        <translation>Ordner wird gelesen … %L1 von %L2</translation>
-    </message>
-    <message>
         <source>Reading the folder…</source>
         <translation>Ordner wird gelesen …</translation>
+    </message>
+    <message>
+        <source>%L1 of %L2</source>
+        <translation>%L1 von %L2</translation>
     </message>
 </context>
 <context>
@@ -428,10 +523,6 @@ Warten Sie, bis die Liste der Spiele erscheint, und versuchen Sie es dann erneut
     <message>
         <source>CGB</source>
         <translation>CGB</translation>
-    </message>
-    <message>
-        <source>File name</source>
-        <translation>Dateiname</translation>
     </message>
     <message>
         <source>Whether the selected game supports the Super Game Boy</source>
@@ -464,6 +555,10 @@ Warten Sie, bis die Liste der Spiele erscheint, und versuchen Sie es dann erneut
     <message>
         <source>%1: not supported</source>
         <translation>%1: nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>The file name of the selected game</source>
+        <translation>Der Dateiname des ausgewählten Spiels</translation>
     </message>
 </context>
 </TS>

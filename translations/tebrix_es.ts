@@ -41,6 +41,39 @@ Sin CARPETA ni IMAGEN, muestra la carpeta en la que está el propio programa.</t
         <source>Name the folder whose menu entry to change.</source>
         <translation>Indique la carpeta cuya entrada de menú hay que cambiar.</translation>
     </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Muestra la ayuda sobre las opciones de la línea de órdenes.</translation>
+    </message>
+    <message>
+        <source>The path is empty: name a folder or a Game Boy image.</source>
+        <translation>La ruta está vacía: indique una carpeta o una imagen de Game Boy.</translation>
+    </message>
+</context>
+<context>
+    <name>FolderChooser</name>
+    <message>
+        <source>Open a Folder of Game Boy Images</source>
+        <translation>Abrir una carpeta de imágenes de Game Boy</translation>
+    </message>
+</context>
+<context>
+    <name>LookWait</name>
+    <message>
+        <source>Opening %1…</source>
+        <translation>Abriendo %1…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>Cannot write the answer to standard output: %1</source>
+        <translation>No se puede escribir la respuesta en la salida estándar: %1</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -237,6 +270,18 @@ Corrija la ruta en el comando tras «Otro:».</translation>
         <translation>Las últimas líneas de su salida de errores:
 %1</translation>
     </message>
+    <message>
+        <source>The folder
+%1
+is not answering: Play waits for it, and starts nothing more until then.
+
+A card, a stick or a network share may be slow or gone.</source>
+        <translation>La carpeta
+%1
+no responde: «Jugar» la espera y no inicia nada más hasta entonces.
+
+Puede que una tarjeta, una memoria USB o un recurso de red vaya lento o ya no esté.</translation>
+    </message>
 </context>
 <context>
     <name>StartTarget</name>
@@ -251,6 +296,36 @@ Corrija la ruta en el comando tras «Otro:».</translation>
     <message>
         <source>Not a folder or a Game Boy image (.gb, .cgb or .gbc): %1</source>
         <translation>No es una carpeta ni una imagen de Game Boy (.gb, .cgb o .gbc): %1</translation>
+    </message>
+</context>
+<context>
+    <name>catalogue</name>
+    <message>
+        <source>permission denied</source>
+        <translation>permiso denegado</translation>
+    </message>
+    <message>
+        <source>it no longer exists</source>
+        <translation>ya no existe</translation>
+    </message>
+    <message>
+        <source>it is not a folder</source>
+        <translation>no es una carpeta</translation>
+    </message>
+    <message>
+        <source>The folder
+%1
+cannot be read: %2.</source>
+        <translation>La carpeta
+%1
+no se puede leer: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ElidedTextView</name>
+    <message>
+        <source>[… %L1 characters not shown: a copy holds the whole text …]</source>
+        <translation>[… %L1 caracteres no mostrados: una copia contiene el texto completo …]</translation>
     </message>
 </context>
 <context>
@@ -304,12 +379,6 @@ Corrija la ruta en el comando tras «Otro:».</translation>
     <message>
         <source>Games</source>
         <translation>Juegos</translation>
-    </message>
-    <message>
-        <source>Double-click a game, or press Return, to play it.
-Right-click, or press F5, to read the folder again.</source>
-        <translation>Haga doble clic en un juego, o pulse Intro, para jugarlo.
-Clic derecho, o F5, para volver a leer la carpeta.</translation>
     </message>
     <message>
         <source>Options</source>
@@ -403,6 +472,32 @@ Wait until the list of games is shown, then try again.</source>
 
 Espere a que aparezca la lista de juegos y vuelva a intentarlo.</translation>
     </message>
+    <message>
+        <source>Double-click a game, or press Return, to play it.
+Right-click, or press F5, to read the folder again.
+The Menu key, or Shift+F10, shows the command line.
+Ctrl+O, or a folder dropped here, opens another folder.</source>
+        <translation>Haga doble clic en un juego, o pulse Intro, para jugarlo.
+Clic derecho, o F5, para volver a leer la carpeta.
+La tecla Menú, o Mayús+F10, muestra la línea de órdenes.
+Ctrl+O, o una carpeta soltada aquí, abre otra carpeta.</translation>
+    </message>
+    <message>
+        <source>The image %1 is not in the list, so no game is selected.
+
+The list leaves out images whose names are not valid text and images that could not be read.</source>
+        <translation>La imagen %1 no está en la lista, así que no hay ningún juego seleccionado.
+
+La lista omite las imágenes cuyo nombre no es un texto válido y las que no se pudieron leer.</translation>
+    </message>
+    <message>
+        <source>%1
+
+To read the folder again, press the right mouse button in the list, or F5.</source>
+        <translation>%1
+
+Para volver a leer la carpeta, haga clic con el botón derecho en la lista o pulse F5.</translation>
+    </message>
 </context>
 <context>
     <name>ui::ReadingPage</name>
@@ -411,12 +506,12 @@ Espere a que aparezca la lista de juegos y vuelva a intentarlo.</translation>
         <translation>Leyendo la carpeta</translation>
     </message>
     <message>
-        <source>Reading the folder… %L1 of %L2</source>
-        <translation>Leyendo la carpeta… %L1 de %L2</translation>
-    </message>
-    <message>
         <source>Reading the folder…</source>
         <translation>Leyendo la carpeta…</translation>
+    </message>
+    <message>
+        <source>%L1 of %L2</source>
+        <translation>%L1 de %L2</translation>
     </message>
 </context>
 <context>
@@ -428,10 +523,6 @@ Espere a que aparezca la lista de juegos y vuelva a intentarlo.</translation>
     <message>
         <source>CGB</source>
         <translation>CGB</translation>
-    </message>
-    <message>
-        <source>File name</source>
-        <translation>Nombre del archivo</translation>
     </message>
     <message>
         <source>Whether the selected game supports the Super Game Boy</source>
@@ -464,6 +555,10 @@ Espere a que aparezca la lista de juegos y vuelva a intentarlo.</translation>
     <message>
         <source>%1: not supported</source>
         <translation>%1: no compatible</translation>
+    </message>
+    <message>
+        <source>The file name of the selected game</source>
+        <translation>El nombre del archivo del juego seleccionado</translation>
     </message>
 </context>
 </TS>

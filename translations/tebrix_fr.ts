@@ -41,6 +41,39 @@ Sans DOSSIER ni IMAGE, il liste le dossier où se trouve le programme lui-même.
         <source>Name the folder whose menu entry to change.</source>
         <translation>Nommez le dossier dont l’entrée de menu doit changer.</translation>
     </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Affiche l’aide sur les options de la ligne de commande.</translation>
+    </message>
+    <message>
+        <source>The path is empty: name a folder or a Game Boy image.</source>
+        <translation>Le chemin est vide&#xa0;: indiquez un dossier ou une image Game Boy.</translation>
+    </message>
+</context>
+<context>
+    <name>FolderChooser</name>
+    <message>
+        <source>Open a Folder of Game Boy Images</source>
+        <translation>Ouvrir un dossier d’images Game Boy</translation>
+    </message>
+</context>
+<context>
+    <name>LookWait</name>
+    <message>
+        <source>Opening %1…</source>
+        <translation>Ouverture de %1…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>Cannot write the answer to standard output: %1</source>
+        <translation>Impossible d’écrire la réponse sur la sortie standard&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -237,6 +270,18 @@ Corrigez le chemin dans la commande après «&#x202f;Autre&#xa0;:&#x202f;».</tr
         <translation>Les dernières lignes de sa sortie d’erreur&#xa0;:
 %1</translation>
     </message>
+    <message>
+        <source>The folder
+%1
+is not answering: Play waits for it, and starts nothing more until then.
+
+A card, a stick or a network share may be slow or gone.</source>
+        <translation>Le dossier
+%1
+ne répond pas&#xa0;: «&#x202f;Jouer&#x202f;» l’attend et ne lance rien d’autre d’ici là.
+
+Une carte, une clé USB ou un partage réseau est peut-être lent ou absent.</translation>
+    </message>
 </context>
 <context>
     <name>StartTarget</name>
@@ -251,6 +296,36 @@ Corrigez le chemin dans la commande après «&#x202f;Autre&#xa0;:&#x202f;».</tr
     <message>
         <source>Not a folder or a Game Boy image (.gb, .cgb or .gbc): %1</source>
         <translation>Ni un dossier ni une image Game Boy (.gb, .cgb ou .gbc)&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>catalogue</name>
+    <message>
+        <source>permission denied</source>
+        <translation>permission refusée</translation>
+    </message>
+    <message>
+        <source>it no longer exists</source>
+        <translation>il n’existe plus</translation>
+    </message>
+    <message>
+        <source>it is not a folder</source>
+        <translation>ce n’est pas un dossier</translation>
+    </message>
+    <message>
+        <source>The folder
+%1
+cannot be read: %2.</source>
+        <translation>Le dossier
+%1
+ne peut pas être lu&#xa0;: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ElidedTextView</name>
+    <message>
+        <source>[… %L1 characters not shown: a copy holds the whole text …]</source>
+        <translation>[… %L1 caractères non affichés&#xa0;: une copie contient tout le texte…]</translation>
     </message>
 </context>
 <context>
@@ -304,12 +379,6 @@ Corrigez le chemin dans la commande après «&#x202f;Autre&#xa0;:&#x202f;».</tr
     <message>
         <source>Games</source>
         <translation>Jeux</translation>
-    </message>
-    <message>
-        <source>Double-click a game, or press Return, to play it.
-Right-click, or press F5, to read the folder again.</source>
-        <translation>Double-cliquez sur un jeu, ou appuyez sur Entrée, pour y jouer.
-Clic droit, ou F5, pour relire le dossier.</translation>
     </message>
     <message>
         <source>Options</source>
@@ -403,6 +472,32 @@ Wait until the list of games is shown, then try again.</source>
 
 Attendez que la liste des jeux s’affiche, puis réessayez.</translation>
     </message>
+    <message>
+        <source>Double-click a game, or press Return, to play it.
+Right-click, or press F5, to read the folder again.
+The Menu key, or Shift+F10, shows the command line.
+Ctrl+O, or a folder dropped here, opens another folder.</source>
+        <translation>Double-cliquez sur un jeu, ou appuyez sur Entrée, pour y jouer.
+Clic droit, ou F5, pour relire le dossier.
+La touche Menu, ou Maj+F10, affiche la ligne de commande.
+Ctrl+O, ou un dossier déposé ici, ouvre un autre dossier.</translation>
+    </message>
+    <message>
+        <source>The image %1 is not in the list, so no game is selected.
+
+The list leaves out images whose names are not valid text and images that could not be read.</source>
+        <translation>L’image %1 n’est pas dans la liste, aucun jeu n’est donc sélectionné.
+
+La liste omet les images dont le nom n’est pas un texte valide et celles qui n’ont pas pu être lues.</translation>
+    </message>
+    <message>
+        <source>%1
+
+To read the folder again, press the right mouse button in the list, or F5.</source>
+        <translation>%1
+
+Pour relire le dossier, cliquez avec le bouton droit dans la liste, ou appuyez sur F5.</translation>
+    </message>
 </context>
 <context>
     <name>ui::ReadingPage</name>
@@ -411,12 +506,12 @@ Attendez que la liste des jeux s’affiche, puis réessayez.</translation>
         <translation>Lecture du dossier</translation>
     </message>
     <message>
-        <source>Reading the folder… %L1 of %L2</source>
-        <translation>Lecture du dossier… %L1 sur %L2</translation>
-    </message>
-    <message>
         <source>Reading the folder…</source>
         <translation>Lecture du dossier…</translation>
+    </message>
+    <message>
+        <source>%L1 of %L2</source>
+        <translation>%L1 sur %L2</translation>
     </message>
 </context>
 <context>
@@ -428,10 +523,6 @@ Attendez que la liste des jeux s’affiche, puis réessayez.</translation>
     <message>
         <source>CGB</source>
         <translation>CGB</translation>
-    </message>
-    <message>
-        <source>File name</source>
-        <translation>Nom du fichier</translation>
     </message>
     <message>
         <source>Whether the selected game supports the Super Game Boy</source>
@@ -464,6 +555,10 @@ Attendez que la liste des jeux s’affiche, puis réessayez.</translation>
     <message>
         <source>%1: not supported</source>
         <translation>%1&#xa0;: non pris en charge</translation>
+    </message>
+    <message>
+        <source>The file name of the selected game</source>
+        <translation>Le nom du fichier du jeu sélectionné</translation>
     </message>
 </context>
 </TS>

@@ -222,7 +222,7 @@ private slots:
     void boldTextsReadBold() {
         QFETCH(QString, name);
         QFETCH(qreal, pixelRatio);
-        const FrmAboutvex box(folder_.path(), nullptr);
+        const FrmAboutvex box(folder_.path(), guide(), nullptr);
         const QWidget* control = Find<QWidget>(box, name);
         QVERIFY(control);
         QVERIFY(control->font().bold());

@@ -914,7 +914,8 @@ void TestMainForm::heldKeyActsOnce() {
         // One launch at a time: a second press comes once the first launch is over, as a
         // player's would.
         if (event == "W") {
-            QTRY_COMPARE_WITH_TIMEOUT(launches.size(), ++awaited, 10000);
+            ++awaited;
+            QTRY_COMPARE_WITH_TIMEOUT(launches.size(), awaited, 10000);
             continue;
         }
         if (event == "F") {
