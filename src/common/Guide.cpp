@@ -2,8 +2,8 @@
 
 #include "Version.h"
 #include "common/Application.h"
-#include "common/PathNames.h"
 #include "common/FileUrl.h"
+#include "common/PathNames.h"
 #include "common/ProgramFolder.h"
 
 #include <QFile>

@@ -380,8 +380,7 @@ void TestReading::unreadableFolderIsSaid() {
         makeUnreadable();
     }
     const ModalWatcher watcher;
-    form_ = std::make_unique<MainForm>(
-        MainForm::FolderView{games.path(), {}, {}, {}});
+    form_ = std::make_unique<MainForm>(MainForm::FolderView{games.path(), {}, {}, {}});
     QSignalSpy ready(form_.get(), &MainForm::gameListReady);
     form_->showWhenReady();
     QVERIFY(ready.wait(10000));
