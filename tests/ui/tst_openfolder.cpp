@@ -107,7 +107,8 @@ private slots:
         const QString folder = QFileInfo(root_->filePath(dropped)).isDir()
                                    ? root_->filePath(dropped)
                                    : QFileInfo(root_->filePath(dropped)).path();
-        QCOMPARE(settings::rememberedFolder(), QFile::encodeName(QDir(folder).canonicalPath()));
+        // Remembered on a thread of its own, since the store's folder may hang.
+        QTRY_COMPARE(settings::rememberedFolder(), QFile::encodeName(QDir(folder).canonicalPath()));
     }
 
     // What is no single local file is not taken; a file that is no image is named.
@@ -170,8 +171,9 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return form_->windowTitle() == caption; }, 10000));
         settle();
         const QString folder = chosen.isEmpty() ? QString() : root_->filePath(chosen);
-        QCOMPARE(settings::rememberedFolder(),
-                 QFile::encodeName(folder.isEmpty() ? QString() : QDir(folder).canonicalPath()));
+        QTRY_COMPARE(
+            settings::rememberedFolder(),
+            QFile::encodeName(folder.isEmpty() ? QString() : QDir(folder).canonicalPath()));
         QCOMPARE(entries().size(), chosen.isEmpty() ? 1 : 2);
     }
 
