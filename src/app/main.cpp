@@ -6,7 +6,6 @@
 #include "common/DetachedThreads.h"
 #include "common/FileUrl.h"
 #include "common/Guide.h"
-#include "common/PathNames.h"
 #include "common/ProgramFolder.h"
 #include "launch/Messages.h"
 #include "menu/FolderMenu.h"
