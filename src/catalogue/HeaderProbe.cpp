@@ -42,6 +42,20 @@ QString colorFlagOf(const RegularFile& image) {
     return kNoColorText;
 }
 
+// The title of a name that gave no title field: an empty one for a file that is there, none
+// for a name that is no file (or no longer exists).
+std::optional<QString> titleOfStatus(RegularFile::Status status) {
+    switch (status) {
+    case RegularFile::Status::Regular:
+    case RegularFile::Status::Unreadable:
+        return QString();
+    case RegularFile::Status::Absent:
+    case RegularFile::Status::NotRegular:
+        break;
+    }
+    return std::nullopt;
+}
+
 QString sgbFlagFromByte(unsigned char byte) {
     if (byte == 0x03)
         return kSgbText;
@@ -90,17 +104,18 @@ GameFlags readGameFlags(const QString& path) {
 }
 
 std::optional<QString> readTitleAt(int folderFd, const char* name, bool knownRegular) {
-    const RegularFile image(folderFd, name, knownRegular);
-    switch (image.status()) {
-    case RegularFile::Status::Regular:
-        return titleOf(image);
-    case RegularFile::Status::Unreadable:
-        return QString();
-    case RegularFile::Status::Absent:
-    case RegularFile::Status::NotRegular:
-        break;
+    if (knownRegular) {
+        char field[kTitleLength];
+        const common::ListedRead read =
+            common::readListedFile(folderFd, name, kTitleOffset, field, kTitleLength);
+        if (read.status == RegularFile::Status::Regular && read.length == kTitleLength)
+            return titleFromField(field, kTitleLength);
+        return titleOfStatus(read.status);
     }
-    return std::nullopt;
+    const RegularFile image(folderFd, name);
+    if (image.isRegular())
+        return titleOf(image);
+    return titleOfStatus(image.status());
 }
 
 } // namespace catalogue

@@ -30,65 +30,65 @@ std::optional<struct stat> regularStatus(int fd) {
     return info;
 }
 
-std::optional<qint64> regularSize(int fd) {
-    const std::optional<struct stat> info = regularStatus(fd);
-    return info ? std::optional<qint64>(info->st_size) : std::nullopt;
+// Reads up to length bytes at offset; nullopt, with errno set, when the first read fails.
+std::optional<qsizetype> readAt(int fd, qint64 offset, char* buffer, qsizetype length) {
+    qsizetype done = 0;
+    while (done < length) {
+        const ssize_t got = pread(fd, buffer + done, length - done, offset + done);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0 && done == 0)
+            return std::nullopt;
+        if (got <= 0)
+            break;
+        done += got;
+    }
+    return done;
 }
 
-// The type and size the kernel already holds for an open file. A plain fstat makes a FUSE
-// or NFS file system ask the device or the server again, one more request for every image
-// of a listing; the type of a file never changes, and the size is not needed for a title.
-std::optional<qint64> cachedRegularSize(int fd) {
-    struct statx info;
-    if (statx(fd, "", AT_EMPTY_PATH | AT_STATX_DONT_SYNC, STATX_TYPE | STATX_SIZE, &info) != 0)
-        return regularSize(fd);
-    if (!(info.stx_mask & STATX_TYPE) || !S_ISREG(info.stx_mode))
-        return std::nullopt;
-    return qint64(info.stx_size);
+// A folder, a FIFO or another object that is no file refuses to be read at an offset; any
+// other failure is one of a file that is there but cannot be read.
+RegularFile::Status statusOfReadError(int error) {
+    switch (error) {
+    case EISDIR:
+    case ESPIPE:
+    case EINVAL:
+        return RegularFile::Status::NotRegular;
+    default:
+        return RegularFile::Status::Unreadable;
+    }
 }
 
 } // namespace
 
-RegularFile::RegularFile(int folderFd, const char* name, bool knownRegular) {
-    open(folderFd, name, knownRegular);
+RegularFile::RegularFile(int folderFd, const char* name) {
+    open(folderFd, name);
 }
 
 RegularFile::RegularFile(const QByteArray& path) {
-    open(AT_FDCWD, path.constData(), false);
+    open(AT_FDCWD, path.constData());
 }
 
-void RegularFile::open(int folderFd, const char* name, bool knownRegular) {
+void RegularFile::open(int folderFd, const char* name) {
     struct stat info;
-    if (!knownRegular) {
-        if (fstatat(folderFd, name, &info, 0) != 0) {
-            // Cannot even be looked at: not a file of ours, but tell a missing one apart.
-            status_ = errno == ENOENT ? Status::Absent : Status::NotRegular;
-            return;
-        }
-        if (!S_ISREG(info.st_mode))
-            return;
+    if (fstatat(folderFd, name, &info, 0) != 0) {
+        // Cannot even be looked at: not a file of ours, but tell a missing one apart.
+        status_ = errno == ENOENT ? Status::Absent : Status::NotRegular;
+        return;
     }
-    // A name the listing saw as a regular file is not followed should it have become a link
-    // since: the link might lead to a device, and opening one can already do something.
-    fd_ = openat(folderFd, name,
-                 O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (knownRegular ? O_NOFOLLOW : 0));
+    if (!S_ISREG(info.st_mode))
+        return;
+    fd_ = openat(folderFd, name, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd_ < 0) {
         // Gone since it was looked at, or present but closed to us.
         status_ = statusOfError(errno);
         return;
     }
-    if (knownRegular) {
-        const std::optional<qint64> size = cachedRegularSize(fd_);
-        if (!size)
-            return;
-        size_ = *size;
-    } else {
-        const std::optional<struct stat> info = regularStatus(fd_);
-        if (!info)
-            return;
-        size_ = info->st_size;
-        permissions_ = info->st_mode & 07777;
-    }
+    const std::optional<struct stat> opened = regularStatus(fd_);
+    if (!opened)
+        return;
+    size_ = opened->st_size;
+    permissions_ = opened->st_mode & 07777;
     status_ = Status::Regular;
 }
 
@@ -100,18 +100,24 @@ RegularFile::~RegularFile() {
 qsizetype RegularFile::read(qint64 offset, char* buffer, qsizetype length) const {
     if (status_ != Status::Regular)
         return 0;
-    qsizetype done = 0;
-    while (done < length) {
-        const ssize_t got = pread(fd_, buffer + done, length - done, offset + done);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0)
-            break;
-        done += got;
-    }
-    return done;
+    return readAt(fd_, offset, buffer, length).value_or(0);
 }
 
+ListedRead readListedFile(int folderFd, const char* name, qint64 offset, char* buffer,
+                          qsizetype length) {
+    // Not followed should it have become a link since the listing: the link might lead to a
+    // device, and opening one can already do something.
+    const int fd =
+        openat(folderFd, name, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0)
+        return {statusOfError(errno), 0};
+    const std::optional<qsizetype> got = readAt(fd, offset, buffer, length);
+    const int readError = got ? 0 : errno;
+    ::close(fd);
+    if (got)
+        return {RegularFile::Status::Regular, *got};
+    return {statusOfReadError(readError), 0};
+}
 std::optional<QByteArray> RegularFile::readAll(qsizetype limit) const {
     if (status_ != Status::Regular || size_ > limit)
         return std::nullopt;

@@ -18,12 +18,9 @@ public:
         Unreadable, // a file that is there but closed to us
     };
 
-    // Opens a name inside an open folder (AT_FDCWD: a path). knownRegular: a folder listing
-    // already saw a regular file, so the look before opening (which keeps devices behind
-    // links closed) is skipped, a link found there now is refused, and the opened file's
-    // type and size are the ones the system holds already, without asking the device again
-    // (the size may then be stale; a title does not need it).
-    RegularFile(int folderFd, const char* name, bool knownRegular = false);
+    // Opens a name inside an open folder (AT_FDCWD: a path), looked at first so that a link
+    // to a device is never opened.
+    RegularFile(int folderFd, const char* name);
     // Opens a path. Paths the program forms are short enough to be taken whole: a folder in
     // which they could be longer is used as "." (see usableFolder).
     explicit RegularFile(const QByteArray& path);
@@ -47,12 +44,27 @@ public:
     std::optional<QByteArray> readAll(qsizetype limit) const;
 
 private:
-    void open(int folderFd, const char* name, bool knownRegular);
+    void open(int folderFd, const char* name);
 
     int fd_ = -1;
     qint64 size_ = 0;
     unsigned permissions_ = 0;
     Status status_ = Status::NotRegular;
 };
+
+// What reading a listed file gave: its status, and how many bytes were read.
+struct ListedRead {
+    RegularFile::Status status;
+    qsizetype length;
+};
+
+// Reads up to length bytes at offset of a name that a folder listing saw as a regular file,
+// in the three requests such a read needs: open, read, close. The type is not asked for
+// again (that look was an eighth of the processor time of a warm folder's read): a
+// link found there now is refused, and a folder or FIFO put there since refuses the read,
+// both NotRegular. A device node put there since, which only the system's administrator can
+// do, is read like a file. Opening never blocks.
+ListedRead readListedFile(int folderFd, const char* name, qint64 offset, char* buffer,
+                          qsizetype length);
 
 } // namespace common
