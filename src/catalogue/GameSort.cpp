@@ -1,6 +1,9 @@
 #include "catalogue/GameSort.h"
 
 #include <algorithm>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 namespace catalogue {
 
@@ -37,13 +40,49 @@ int compareFolded(QStringView a, QStringView b) {
     }
 }
 
+bool inListOrder(const QString& a, const QString& b) {
+    const int folded = compareFolded(a, b);
+    return folded != 0 ? folded < 0 : a < b;
+}
+
+// Below this many entries a part, a thread of its own costs more than it saves.
+constexpr qsizetype kLeastEntriesPerPart = 16384;
+
+int sortPartsFor(qsizetype count) {
+    const qsizetype cores = std::max(1U, std::thread::hardware_concurrency());
+    return int(std::clamp<qsizetype>(count / kLeastEntriesPerPart, 1, cores));
+}
+
 } // namespace
 
+// A big list is cut into one part per core, the parts are sorted side by side and then
+// merged: at 100,000 entries the sort was the longest step after the reads, on one core.
 void sortGameEntries(QStringList& entries) {
-    std::sort(entries.begin(), entries.end(), [](const QString& a, const QString& b) {
-        const int folded = compareFolded(a, b);
-        return folded != 0 ? folded < 0 : a < b;
-    });
+    const int parts = sortPartsFor(entries.size());
+    std::vector<QStringList::iterator> bounds;
+    for (int part = 0; part <= parts; ++part)
+        bounds.push_back(entries.begin() + entries.size() * part / parts);
+    const auto sortPart = [&bounds](int part) {
+        std::sort(bounds[part], bounds[part + 1], inListOrder);
+    };
+    {
+        std::vector<std::jthread> helpers;
+        int part = 1;
+        try {
+            for (; part < parts; ++part)
+                helpers.emplace_back(sortPart, part);
+        } catch (const std::system_error&) {
+            // No thread to be had: the parts left are sorted here.
+        }
+        for (; part < parts; ++part)
+            sortPart(part);
+        sortPart(0);
+    } // the helpers are joined here
+    for (int width = 1; width < parts; width *= 2) {
+        for (int part = 0; part + width < parts; part += 2 * width)
+            std::inplace_merge(bounds[part], bounds[part + width],
+                               bounds[std::min(part + 2 * width, parts)], inListOrder);
+    }
 }
 
 } // namespace catalogue

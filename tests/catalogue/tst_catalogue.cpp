@@ -149,6 +149,7 @@ private slots:
     void calledOffReadEnds();
     void sortCases_data();
     void sortCases();
+    void sortOrderIsTheFoldedOrder_data();
     void sortOrderIsTheFoldedOrder();
     void imageBeyondPathMax();
     void programFolderIsTheExecutablesFolder_data();
@@ -636,14 +637,21 @@ void CatalogueTest::sortCases() {
     QCOMPARE(entries, sorted);
 }
 
+void CatalogueTest::sortOrderIsTheFoldedOrder_data() {
+    QTest::addColumn<int>("count");
+    QTest::newRow("a short list") << 3000;
+    QTest::newRow("one sorted in parts and merged") << 70000;
+}
+
 void CatalogueTest::sortOrderIsTheFoldedOrder() {
     // Entries of letters that fold in and out of ASCII, a character outside the BMP, and
     // shared beginnings, against the plain rule: case-folded text, then the exact text.
+    QFETCH(int, count);
     const QStringList pieces = {"a", "A", "b", "B", "À", "à", "É", "é", "Σ", "σ", "ς", "ß", "ẞ",
                                 "[", "_", " ", "1", "😀", "İ", "ı", "ǅ", "ǆ", "Ǆ", "µ", "𐐀", "𐐨"};
     QRandomGenerator random(13122026);
     QStringList entries;
-    for (int i = 0; i < 3000; ++i) {
+    for (int i = 0; i < count; ++i) {
         QString title;
         for (int length = random.bounded(1, 6); length > 0; --length)
             title += pieces.at(random.bounded(pieces.size()));
