@@ -4,6 +4,7 @@
 #include "catalogue/GameEntry.h"
 #include "catalogue/GameSort.h"
 #include "common/DetachedThreads.h"
+#include "common/OwnDescriptors.h"
 #include "common/Utf8Text.h"
 
 #include <algorithm>
@@ -175,8 +176,10 @@ private:
             ++running_;
         }
         try {
-            std::thread thread = common::startReadingThread(
-                [self = shared_from_this(), body] { self->runCounted(body); });
+            std::thread thread = common::startReadingThread([self = shared_from_this(), body] {
+                common::useOwnDescriptorTable(self->folder_.fd());
+                self->runCounted(body);
+            });
             const std::lock_guard lock(mutex_);
             if (leftBehind_)
                 thread.detach();

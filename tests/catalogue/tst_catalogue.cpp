@@ -147,6 +147,7 @@ private slots:
     void hungReadsAreLeftBehind();
     void failedReadsLeaveTheReadIncomplete();
     void calledOffReadEnds();
+    void aHungReadHoldsNoOtherDescriptor();
     void sortCases_data();
     void sortCases();
     void sortOrderIsTheFoldedOrder_data();
@@ -615,6 +616,28 @@ void CatalogueTest::calledOffReadEnds() {
     reading.join();
     QVERIFY(ended);
     QVERIFY(progress->read < 20);
+    QVERIFY(readingThreadsEnd());
+}
+
+void CatalogueTest::aHungReadHoldsNoOtherDescriptor() {
+    // A pipe the program has open while a read hangs: once the program closes its writing
+    // end, the reading end must see the end, as no reader holds a copy of it.
+    int pipeEnds[2];
+    QCOMPARE(pipe2(pipeEnds, O_CLOEXEC | O_NONBLOCK), 0);
+    const auto closeReadingEnd = qScopeGuard([&] { close(pipeEnds[0]); });
+    writeNumberedImages(dir(), 3);
+    const auto latch = std::make_shared<ReadLatch>();
+    std::thread reading([&] {
+        readGameList(dir().path(), std::make_shared<ReadProgress>(), latchedReader(latch));
+    });
+    const bool waiting = latch->waitForWaiting(1);
+    close(pipeEnds[1]);
+    char byte;
+    const ssize_t got = read(pipeEnds[0], &byte, 1);
+    latch->release();
+    reading.join();
+    QVERIFY(waiting);
+    QCOMPARE(got, 0);
     QVERIFY(readingThreadsEnd());
 }
 
