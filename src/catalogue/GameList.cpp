@@ -23,8 +23,9 @@ namespace {
 constexpr std::size_t kShortestChunk = 8;
 constexpr std::size_t kLongestChunk = 64;
 constexpr std::size_t kChunksPerFolder = 256;
-// The first images, read by the first reader alone, tell whether the reads wait.
-constexpr std::size_t kSampledImages = 8;
+// The first reader's first images tell whether the reads wait: few, since on a share
+// most readers are not started until they have been read.
+constexpr std::size_t kSampledImages = 4;
 // Reads that waited in at least this share of the sample wait on a device or a network.
 constexpr std::size_t kWaitsPerSampledImage = 2; // one wait in every second read
 // Where reads wait, this many are kept in flight: a share serves them side by side, and a
@@ -104,9 +105,12 @@ private:
         std::size_t unpublished = 0; // images read but not yet in the progress
     };
 
-    // Samples the storage on the first images, starts as many more readers as it asks
-    // for, and reads on with them.
+    // Starts a reader for every other core, samples the storage on its first images, starts
+    // as many more readers as that asks for, and reads on with them all.
     void firstReader() {
+        const int perCore = readThreadsFor(names_.size(), false);
+        for (int i = 1; i < perCore; ++i)
+            startReader(&FolderRead::reader);
         Reader reader;
         const long waits = waitsDuring([&] {
             for (std::size_t i = 0; i < kSampledImages && readNext(reader); ++i) {
@@ -115,7 +119,7 @@ private:
         const bool readsWait =
             std::size_t(waits) * kWaitsPerSampledImage >= std::min(names_.size(), kSampledImages);
         const int threads = readThreadsFor(names_.size(), readsWait);
-        for (int i = 1; i < threads; ++i)
+        for (int i = perCore; i < threads; ++i)
             startReader(&FolderRead::reader);
         readAll(reader);
     }

@@ -40,10 +40,11 @@ int compareFolded(QStringView a, QStringView b) {
     }
 }
 
-bool inListOrder(const QString& a, const QString& b) {
+// An object rather than a function, so that the sort and the merge take it in whole.
+constexpr auto inListOrder = [](const QString& a, const QString& b) {
     const int folded = compareFolded(a, b);
     return folded != 0 ? folded < 0 : a < b;
-}
+};
 
 // Below this many entries a part, a thread of its own costs more than it saves.
 constexpr qsizetype kLeastEntriesPerPart = 16384;
