@@ -129,14 +129,16 @@ void StartUpAfterFloor(benchmark::State& state, const ImageFolders* folders) {
     const int count = int(state.range(0));
     const QString folder = WarmFolder(*folders, count);
     const QString empty = WarmFolder(*folders, 0);
-    std::vector<double> floors, parallelFloors, floorCpus, empties, startUps, cpus, ratios,
-        parallelRatios, cpuRatios;
+    std::vector<double> floors, parallelFloors, floorCpus, parallelFloorCpus, empties, startUps,
+        cpus, ratios, parallelRatios, cpuRatios;
     for (auto _ : state) {
         const Cost floor = CostOf([&] { benchmark::DoNotOptimize(FloorLoop(folder)); });
         floors.push_back(floor.ms);
         floorCpus.push_back(floor.cpuMs);
-        parallelFloors.push_back(
-            MsOf([&] { benchmark::DoNotOptimize(ParallelFloorLoop(folder, CoreCount())); }));
+        const Cost parallelFloor =
+            CostOf([&] { benchmark::DoNotOptimize(ParallelFloorLoop(folder, CoreCount())); });
+        parallelFloors.push_back(parallelFloor.ms);
+        parallelFloorCpus.push_back(parallelFloor.cpuMs);
         const StartUpCosts costs = TimeStartUps(empty, folder);
         empties.push_back(costs.empty.ms);
         startUps.push_back(costs.startUp.ms);
@@ -154,6 +156,8 @@ void StartUpAfterFloor(benchmark::State& state, const ImageFolders* folders) {
     figures.startUpRatio = state.counters["ratio"] = Median(ratios);
     figures.startUpParallelRatio = state.counters["parallel_ratio"] = Median(parallelRatios);
     figures.floorCpuMs = state.counters["floor_cpu_ms"] = Median(floorCpus);
+    figures.parallelFloorCpuMs = state.counters["parallel_floor_cpu_ms"] =
+        Median(parallelFloorCpus);
     figures.startUpCpuMs = state.counters["cpu_ms"] = Median(cpus);
     figures.cpuRatio = state.counters["cpu_ratio"] = Median(cpuRatios);
     figures.readers = CoreCount();

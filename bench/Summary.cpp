@@ -69,6 +69,9 @@ void PrintWarmTargets(std::FILE* out) {
                          "%7d images, warm: processor time over the empty start-up %.1f ms / the "
                          "floor's, one at a time, %.1f ms = %.2f (at most 1.10)\n",
                          count, f.startUpCpuMs, f.floorCpuMs, f.cpuRatio);
+            // What reading side by side costs by itself on this machine.
+            std::fprintf(out, "%7s (the floor on %d readers took %.1f ms of processor time)\n", "",
+                         f.readers, f.parallelFloorCpuMs);
             std::fprintf(out,
                          "%7s list drawn %.1f ms / (floor on %d readers, one per core, %.1f ms + "
                          "empty start-up %.1f ms) = %.2f (at most 1.10)\n",

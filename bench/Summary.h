@@ -22,8 +22,9 @@ struct SizeFigures {
     double startUpParallelFloorMs = 0; // the floor on `readers` threads
     double startUpParallelRatio = 0;   // start-up / (parallel floor + empty start-up)
     int readers = 0;
-    double floorCpuMs = 0;   // processor time of the floor, one image at a time
-    double startUpCpuMs = 0; // processor time of the start-up over the empty one's
+    double floorCpuMs = 0;         // processor time of the floor, one image at a time
+    double parallelFloorCpuMs = 0; // and of the floor on `readers` threads
+    double startUpCpuMs = 0;       // processor time of the start-up over the empty one's
     double cpuRatio = 0;
     double selectMs = 0;
     double select99Ms = 0;
