@@ -2,6 +2,7 @@
 
 #include "FloorLoop.h"
 #include "ImageFolders.h"
+#include "MachineLoad.h"
 #include "Summary.h"
 #include "WindowSteps.h"
 #include "ui/MainForm.h"
@@ -163,9 +164,17 @@ void StartUpAfterFloor(benchmark::State& state, const ImageFolders* folders) {
     figures.readers = CoreCount();
 }
 
+// The selections, quiet or, when the second argument is not 0, with that many busy
+// processes (tebrix_bench_busy) loading the machine as a build would while they are timed.
 void Selection(benchmark::State& state, const ImageFolders* folders) {
     const int count = int(state.range(0));
+    const int busy = int(state.range(1));
     auto form = StartUp(WarmFolder(*folders, count));
+    const MachineLoad load(busy);
+    if (!load.started()) {
+        state.SkipWithError("The busy processes that load the machine could not be started");
+        return;
+    }
     std::vector<double> selections;
     qint64 step = 0;
     for (auto _ : state) {
@@ -176,10 +185,11 @@ void Selection(benchmark::State& state, const ImageFolders* folders) {
         state.SetIterationTime(selections.back() / 1000);
     }
     Close(std::move(form));
-    SizeFigures& figures = Figures()[count];
-    figures.selectMs = state.counters["select_ms"] = Median(selections);
-    figures.select99Ms = state.counters["select_p99_ms"] = Percentile(selections, 0.99);
-    figures.selectMaxMs = state.counters["select_max_ms"] = Percentile(selections, 1);
+    SelectionFigures& figures = busy > 0 ? Figures()[count].loadedSelect : Figures()[count].select;
+    figures.busyProcesses = busy;
+    figures.medianMs = state.counters["select_ms"] = Median(selections);
+    figures.p99Ms = state.counters["select_p99_ms"] = Percentile(selections, 0.99);
+    figures.maxMs = state.counters["select_max_ms"] = Percentile(selections, 1);
 }
 
 // A fixed number of runs, each of which waits on thousands of requests: at 2,000 images and
@@ -288,12 +298,16 @@ void RegisterBenchmarks(const ImageFolders& folders, const std::vector<int>& cou
             ->Unit(benchmark::kMillisecond)
             ->UseManualTime()
             ->MinTime(8);
-        // A fixed number: each selection waits for a paint that is not timed.
-        benchmark::RegisterBenchmark("Selection", Selection, &folders)
-            ->Arg(count)
-            ->Unit(benchmark::kMicrosecond)
-            ->UseManualTime()
-            ->Iterations(1000);
+        // A fixed number: each selection waits for a paint that is not timed. Quiet, then
+        // with one busy process more than there are cores, as a build with -j cores + 1 runs:
+        // every core has its compiler and one waits besides, so the window's threads never
+        // find a core idle.
+        for (const int busy : {0, CoreCount() + 1})
+            benchmark::RegisterBenchmark("Selection", Selection, &folders)
+                ->Args({count, busy})
+                ->Unit(benchmark::kMicrosecond)
+                ->UseManualTime()
+                ->Iterations(1000);
     }
 }
 

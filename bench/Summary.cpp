@@ -10,16 +10,20 @@ double MiB(long kib) {
 
 void PrintTimes(std::FILE* out) {
     std::fprintf(out, "\nTimes in ms, medians of the runs (selection: also the 99th percentile "
-                      "and the worst).\nEach ratio is the median of the per-run ratios: refill / "
-                      "floor, start-up / (floor + empty start-up).\n");
-    std::fprintf(out, "%7s | %7s %7s %5s %6s | %7s %6s %8s %5s | %7s %7s %7s\n", "images", "floor",
-                 "refill", "ratio", "paint", "floor", "empty", "start-up", "ratio", "select", "p99",
-                 "max");
+                      "and the worst,\nquiet and, under \"loaded\", with a busy process on every "
+                      "core and one more).\nEach ratio is the median of the per-run ratios: "
+                      "refill / floor, start-up / (floor + empty start-up).\n");
+    std::fprintf(out, "%7s | %7s %7s %5s %6s | %7s %6s %8s %5s | %7s %7s %7s | %7s %7s %7s\n",
+                 "images", "floor", "refill", "ratio", "paint", "floor", "empty", "start-up",
+                 "ratio", "select", "p99", "max", "loaded", "p99", "max");
     for (const auto& [count, f] : Figures()) {
-        std::fprintf(
-            out, "%7d | %7.1f %7.1f %5.2f %6.2f | %7.1f %6.2f %8.1f %5.2f | %7.3f %7.3f %7.3f\n",
-            count, f.refillFloorMs, f.refillMs, f.refillRatio, f.refillPaintMs, f.startUpFloorMs,
-            f.emptyStartUpMs, f.startUpMs, f.startUpRatio, f.selectMs, f.select99Ms, f.selectMaxMs);
+        std::fprintf(out,
+                     "%7d | %7.1f %7.1f %5.2f %6.2f | %7.1f %6.2f %8.1f %5.2f | %7.3f %7.3f %7.3f "
+                     "| %7.3f %7.3f %7.3f\n",
+                     count, f.refillFloorMs, f.refillMs, f.refillRatio, f.refillPaintMs,
+                     f.startUpFloorMs, f.emptyStartUpMs, f.startUpMs, f.startUpRatio,
+                     f.select.medianMs, f.select.p99Ms, f.select.maxMs, f.loadedSelect.medianMs,
+                     f.loadedSelect.p99Ms, f.loadedSelect.maxMs);
     }
 }
 
@@ -62,6 +66,19 @@ void PrintSlowStorage(std::FILE* out, const std::vector<SlowStorageFigures>& run
     }
 }
 
+// Quiet and loaded side by side: the target holds for both.
+void PrintSelectionTarget(std::FILE* out, int count, const SizeFigures& f) {
+    if (f.select.p99Ms <= 0 && f.loadedSelect.p99Ms <= 0)
+        return;
+    std::fprintf(out, "%7d images: selection p99", count);
+    if (f.select.p99Ms > 0)
+        std::fprintf(out, " %.3f ms quiet", f.select.p99Ms);
+    if (f.loadedSelect.p99Ms > 0)
+        std::fprintf(out, "%s%.3f ms with %d busy processes", f.select.p99Ms > 0 ? ", " : " ",
+                     f.loadedSelect.p99Ms, f.loadedSelect.busyProcesses);
+    std::fprintf(out, " (under 1 ms)\n");
+}
+
 void PrintWarmTargets(std::FILE* out) {
     for (const auto& [count, f] : Figures()) {
         if (f.readers > 0) {
@@ -78,9 +95,7 @@ void PrintWarmTargets(std::FILE* out) {
                          "", f.startUpMs, f.readers, f.startUpParallelFloorMs, f.emptyStartUpMs,
                          f.startUpParallelRatio);
         }
-        if (f.select99Ms > 0)
-            std::fprintf(out, "%7d images: selection p99 %.3f ms (under 1 ms)\n", count,
-                         f.select99Ms);
+        PrintSelectionTarget(out, count, f);
     }
 }
 

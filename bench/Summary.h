@@ -6,6 +6,15 @@
 #include <map>
 #include <vector>
 
+// The selection's times, in milliseconds, with the busy processes that loaded the machine
+// meanwhile (none on a quiet machine).
+struct SelectionFigures {
+    int busyProcesses = 0;
+    double medianMs = 0;
+    double p99Ms = 0;
+    double maxMs = 0;
+};
+
 // What the benchmarks found for one folder size, gathered for the closing tables. Every
 // ratio divides by a floor timed in the same benchmark, turn about with the step, so load
 // from elsewhere on the machine falls on both alike. Times are medians, in milliseconds;
@@ -26,9 +35,8 @@ struct SizeFigures {
     double parallelFloorCpuMs = 0; // and of the floor on `readers` threads
     double startUpCpuMs = 0;       // processor time of the start-up over the empty one's
     double cpuRatio = 0;
-    double selectMs = 0;
-    double select99Ms = 0;
-    double selectMaxMs = 0;
+    SelectionFigures select;
+    SelectionFigures loadedSelect;
     WindowPeaks peaks;
 };
 

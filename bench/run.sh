@@ -82,7 +82,7 @@ start_slow_storage() {
 "$repo/tools/install-deps.sh" bench
 cmake -S "$repo" -B "$build" -DTEBRIX_BENCH=ON -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
 cmake --build "$build" --target tebrix_bench tebrix_bench_peak tebrix_bench_close \
-    tebrix_bench_profile tebrix_slowfs
+    tebrix_bench_busy tebrix_bench_profile tebrix_slowfs
 
 remove_stale_mounts
 start_slow_storage
