@@ -118,6 +118,7 @@ ListedRead readListedFile(int folderFd, const char* name, qint64 offset, char* b
         return {RegularFile::Status::Regular, *got};
     return {statusOfReadError(readError), 0};
 }
+
 std::optional<QByteArray> RegularFile::readAll(qsizetype limit) const {
     if (status_ != Status::Regular || size_ > limit)
         return std::nullopt;

@@ -32,7 +32,7 @@ public:
     bool isRegular() const { return status_ == Status::Regular; }
     int fd() const { return fd_; }
     qint64 size() const { return size_; }
-    // The file's permission bits, for a file opened by its path (0 for a name of a listing).
+    // The file's permission bits.
     unsigned permissions() const { return permissions_; }
 
     // Reads up to length bytes at offset; returns how many were read (0 at the end or on
@@ -59,11 +59,11 @@ struct ListedRead {
 };
 
 // Reads up to length bytes at offset of a name that a folder listing saw as a regular file,
-// in the three requests such a read needs: open, read, close. The type is not asked for
-// again (that look was an eighth of the processor time of a warm folder's read): a
-// link found there now is refused, and a folder or FIFO put there since refuses the read,
-// both NotRegular. A device node put there since, which only the system's administrator can
-// do, is read like a file. Opening never blocks.
+// in three system calls: open, read, close. The type is not asked for again (that look was
+// an eighth of the processor time of a warm folder's read): a link found there now is
+// refused, and a folder or FIFO put there since refuses the read, both NotRegular. A device node
+// put there since, which only the system's administrator can do, is read like a file. Opening never
+// blocks.
 ListedRead readListedFile(int folderFd, const char* name, qint64 offset, char* buffer,
                           qsizetype length);
 
