@@ -61,9 +61,9 @@ struct ListedRead {
 // Reads up to length bytes at offset of a name that a folder listing saw as a regular file,
 // in three system calls: open, read, close. The type is not asked for again (that look was
 // an eighth of the processor time of a warm folder's read): a link found there now is
-// refused, and a folder or FIFO put there since refuses the read, both NotRegular. A device node
-// put there since, which only the system's administrator can do, is read like a file. Opening never
-// blocks.
+// refused, and a folder or FIFO put there since refuses the read, both NotRegular. A device
+// node put there since, which only the system's administrator can do, is read like a file.
+// Opening never blocks.
 ListedRead readListedFile(int folderFd, const char* name, qint64 offset, char* buffer,
                           qsizetype length);
 
