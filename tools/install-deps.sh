@@ -12,6 +12,7 @@ run_packages=(
     build-essential cmake ninja-build qt6-base-dev qt6-svg-dev
     libglib2.0-dev   # g_shell_parse_argv splits the other command as a shell would
     libxcb1-dev      # the window manager hints that Qt gives no say over
+    liburing-dev     # a warm folder's headers read a batch at a time
     libqt6svg6       # the SVG icon plugin, loaded at run time
     fonts-urw-base35 # Nimbus Sans and Nimbus Mono PS stand in for Tahoma and Courier
     fonts-wine       # a face with Tahoma's metrics, loaded by the launcher itself

@@ -3,6 +3,7 @@
 #include "catalogue/FolderListing.h"
 #include "catalogue/GameEntry.h"
 #include "catalogue/GameSort.h"
+#include "catalogue/TitleBatch.h"
 #include "common/DetachedThreads.h"
 #include "common/OwnDescriptors.h"
 #include "common/Utf8Text.h"
@@ -103,6 +104,8 @@ private:
         common::Utf8Names decoder;
         ImageChunks::Cursor cursor;
         std::size_t unpublished = 0; // images read but not yet in the progress
+        std::unique_ptr<TitleBatch> batch;
+        bool batchTried = false;
     };
 
     // Starts a reader for every other core, samples the storage on its first images, starts
@@ -118,6 +121,9 @@ private:
         });
         const bool readsWait =
             std::size_t(waits) * kWaitsPerSampledImage >= std::min(names_.size(), kSampledImages);
+        // Where reads wait, each is a thread's wait of its own; where they do not, the
+        // built-in reads go to the kernel a batch at a time.
+        batched_ = !readsWait && !readTitle_;
         const int threads = readThreadsFor(names_.size(), readsWait);
         for (int i = perCore; i < threads; ++i)
             startReader(&FolderRead::reader);
@@ -130,9 +136,50 @@ private:
     }
 
     void readAll(Reader& reader) {
-        while (readNext(reader)) {
+        while (usesBatches(reader) ? readBatch(reader) : readNext(reader)) {
         }
         publish(reader);
+    }
+
+    bool usesBatches(Reader& reader) {
+        if (!batched_.load(std::memory_order_relaxed))
+            return false;
+        if (!reader.batchTried) {
+            reader.batchTried = true;
+            reader.batch = TitleBatch::create();
+        }
+        return reader.batch != nullptr;
+    }
+
+    // Reads a batch of the reader's next images; false when none is left or the read is
+    // called off. A name the listing did not see as a regular file is read alone.
+    bool readBatch(Reader& reader) {
+        if (progress_->cancelled.load(std::memory_order_relaxed))
+            return false;
+        std::size_t images[TitleBatch::kImages];
+        const char* names[TitleBatch::kImages];
+        int count = 0;
+        bool taken = false;
+        while (count < TitleBatch::kImages) {
+            const std::optional<std::size_t> i = chunks_->next(reader.cursor);
+            if (!i)
+                break;
+            taken = true;
+            ++reader.unpublished;
+            if (names_.knownRegular(*i) && reader.decoder.decode(names_.name(*i))) {
+                images[count] = *i;
+                names[count++] = names_.name(*i);
+            } else {
+                readImage(*i, reader.decoder);
+            }
+        }
+        reader.batch->read(folder_.fd(), names, count,
+                           [&](int image, const common::ListedRead& read, const char* field) {
+                               enterImage(images[image], reader.decoder,
+                                          [&] { return titleOfListedRead(read, field); });
+                           });
+        publish(reader);
+        return taken;
     }
 
     // Reads the reader's next image; false when none is left or the read is called off.
@@ -151,11 +198,25 @@ private:
     }
 
     void readImage(std::size_t i, common::Utf8Names& decoder) {
+        enterImage(i, decoder, [&] {
+            const int fd = folder_.fd();
+            const char* name = names_.name(i);
+            const bool knownRegular = names_.knownRegular(i);
+            return readTitle_ ? readTitle_(fd, name, knownRegular)
+                              : readTitleAt(fd, name, knownRegular);
+        });
+    }
+
+    // Makes image i's entry from the title that readTitle gives (none: the name is no
+    // image), unless its name is not valid UTF-8.
+    template <typename ReadTitle>
+    void enterImage(std::size_t i, common::Utf8Names& decoder, ReadTitle&& readTitle) {
         try {
-            if (const std::optional<QString> fileName = decoder.decode(names_.name(i))) {
-                const auto title = readTitle_(folder_.fd(), names_.name(i), names_.knownRegular(i));
+            if (decoder.decode(names_.name(i))) {
+                const std::optional<QString> title = readTitle();
+                // Decoded again: the decoder's text lasts only until its next use.
                 if (title)
-                    cells_[i] = makeGameEntry(*title, *fileName);
+                    cells_[i] = makeGameEntry(*title, *decoder.decode(names_.name(i)));
             }
         } catch (...) {
             // Out of memory while making the entry, or a reader that throws: the image is
@@ -270,6 +331,7 @@ private:
     std::unique_ptr<std::atomic<bool>[]> done_; // a cell is written and may be taken
     std::optional<ImageChunks> chunks_;
     std::atomic<bool> failed_{false};
+    std::atomic<bool> batched_{false}; // readers read a batch at a time from now on
     std::mutex mutex_; // guards the members below, and the progress's count once closed
     std::condition_variable readerEnded_;
     int running_ = 0;

@@ -29,7 +29,9 @@ struct ReadProgress {
     std::atomic<bool> cancelled{false}; // a newer read replaces this one: start no more reads
 };
 
-// Reads one listed image's title, as readTitleAt does; tests put in one that waits.
+// Reads one listed image's title, as readTitleAt does; tests put in one that waits. Where
+// none is given, the read's own reads are used: readTitleAt where the reads wait on a device
+// or a network, a batch of images at a time (TitleBatch) where they do not.
 using TitleReader =
     std::function<std::optional<QString>(int folderFd, const char* name, bool knownRegular)>;
 
@@ -51,7 +53,7 @@ inline constexpr std::chrono::milliseconds kStuckReadWait{5000};
 // calling thread; never throws: a failure leaves the images it hit out and the read
 // incomplete, and a folder that cannot be opened or listed gives its error.
 GameListRead readGameList(const QString& folder, std::shared_ptr<ReadProgress> progress,
-                          TitleReader readTitle = readTitleAt,
+                          TitleReader readTitle = {},
                           std::chrono::milliseconds stuckWait = kStuckReadWait);
 
 // Hands out the indices 0 to count - 1 to reader threads: each takes a chunk of them and

@@ -103,14 +103,17 @@ GameFlags readGameFlags(const QString& path) {
     return {sgbFlagOf(image) == kSgbText, colorFlagOf(image) == kColorText};
 }
 
+std::optional<QString> titleOfListedRead(const common::ListedRead& read, const char* field) {
+    if (read.status == RegularFile::Status::Regular && read.length == kTitleLength)
+        return titleFromField(field, kTitleLength);
+    return titleOfStatus(read.status);
+}
+
 std::optional<QString> readTitleAt(int folderFd, const char* name, bool knownRegular) {
     if (knownRegular) {
         char field[kTitleLength];
-        const common::ListedRead read =
-            common::readListedFile(folderFd, name, kTitleOffset, field, kTitleLength);
-        if (read.status == RegularFile::Status::Regular && read.length == kTitleLength)
-            return titleFromField(field, kTitleLength);
-        return titleOfStatus(read.status);
+        return titleOfListedRead(
+            common::readListedFile(folderFd, name, kTitleOffset, field, kTitleLength), field);
     }
     const RegularFile image(folderFd, name);
     if (image.isRegular())

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/RegularFile.h"
+
 #include <QString>
 
 #include <optional>
@@ -43,6 +45,9 @@ GameFlags readGameFlags(const QString& path);
 
 // The title rule on a field already read.
 QString titleFromField(const char* field, qsizetype length);
+
+// The title that a listed read of the title field gave (see common::readListedFile).
+std::optional<QString> titleOfListedRead(const common::ListedRead& read, const char* field);
 
 // The title of a name inside an open folder, for the listing; nullopt when the name is not
 // a regular file (or no longer exists), an empty title when it cannot be read.

@@ -105,18 +105,21 @@ qsizetype RegularFile::read(qint64 offset, char* buffer, qsizetype length) const
 
 ListedRead readListedFile(int folderFd, const char* name, qint64 offset, char* buffer,
                           qsizetype length) {
-    // Not followed should it have become a link since the listing: the link might lead to a
-    // device, and opening one can already do something.
-    const int fd =
-        openat(folderFd, name, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | O_NOFOLLOW);
+    const int fd = openat(folderFd, name, kListedOpenFlags | O_CLOEXEC);
     if (fd < 0)
-        return {statusOfError(errno), 0};
+        return listedReadOutcome(-errno, 0);
     const std::optional<qsizetype> got = readAt(fd, offset, buffer, length);
     const int readError = got ? 0 : errno;
     ::close(fd);
-    if (got)
-        return {RegularFile::Status::Regular, *got};
-    return {statusOfReadError(readError), 0};
+    return listedReadOutcome(0, got ? *got : -readError);
+}
+
+ListedRead listedReadOutcome(int openResult, qsizetype readResult) {
+    if (openResult < 0)
+        return {statusOfError(-openResult), 0};
+    if (readResult < 0)
+        return {statusOfReadError(int(-readResult)), 0};
+    return {RegularFile::Status::Regular, readResult};
 }
 
 std::optional<QByteArray> RegularFile::readAll(qsizetype limit) const {

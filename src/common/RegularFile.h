@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 
+#include <fcntl.h>
+
 #include <optional>
 
 namespace common {
@@ -66,5 +68,14 @@ struct ListedRead {
 // Opening never blocks.
 ListedRead readListedFile(int folderFd, const char* name, qint64 offset, char* buffer,
                           qsizetype length);
+
+// How a listed name is opened: never followed should it have become a link since the
+// listing (the link might lead to a device, and opening one can already do something), and
+// never waiting for a FIFO's writer.
+inline constexpr int kListedOpenFlags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW;
+
+// What the open and the read of a listed read gave, as readListedFile reports it, from
+// their results: openResult 0 or -errno, readResult the bytes read or -errno.
+ListedRead listedReadOutcome(int openResult, qsizetype readResult);
 
 } // namespace common

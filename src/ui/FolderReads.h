@@ -15,7 +15,7 @@ namespace ui {
 
 // How the window's reads reach the images; tests put readers in that wait on a latch.
 struct HeaderReads {
-    catalogue::TitleReader title = catalogue::readTitleAt;
+    catalogue::TitleReader title; // none: the read's own (see catalogue::TitleReader)
     std::function<catalogue::GameFlags(const QString& path)> flags = catalogue::readGameFlags;
 };
 

@@ -9,6 +9,7 @@
 #include "catalogue/GameList.h"
 #include "catalogue/GameSort.h"
 #include "catalogue/HeaderProbe.h"
+#include "catalogue/TitleBatch.h"
 #include "common/DetachedThreads.h"
 #include "common/PathNames.h"
 #include "common/ProgramFolder.h"
@@ -123,6 +124,8 @@ private slots:
     void fifoSwappedInAfterListing();
     void otherFilesSwappedInAfterListing_data();
     void otherFilesSwappedInAfterListing();
+    void batchedReadsReadAsReadsAlone();
+    void batchedFolderReadListsAsReadsAlone();
 
     void entryLayout_data();
     void entryLayout();
@@ -280,6 +283,56 @@ void CatalogueTest::otherFilesSwappedInAfterListing() {
     // Where the listing said nothing of the kind, a link to an image is an image.
     const auto title = readTitleAt(folderFd, name.constData(), false);
     QCOMPARE(title, swappedIn == "link" ? std::optional<QString>("REAL") : std::nullopt);
+}
+
+// What the listing saw as regular files may be anything by the time they are read; a batch
+// must make of each what a read of its own makes.
+void CatalogueTest::batchedReadsReadAsReadsAlone() {
+    const std::unique_ptr<TitleBatch> batch = TitleBatch::create();
+    if (!batch)
+        QSKIP("This system does not allow io_uring");
+    writeImage(dir(), "real.gb", ImageBytes().title("REAL").bytes());
+    writeImage(dir(), "short.gb", QByteArray(0x13A, 'x'));
+    writeImage(dir(), "empty.gb", QByteArray());
+    makeAwkwardFile("fifo", dir().filePath("fifo.gb"));
+    makeAwkwardFile("folder", dir().filePath("folder.gb"));
+    makeAwkwardFile("link to real.gb", dir().filePath("link.gb"));
+    const std::vector<QByteArray> names = {"real.gb",   "short.gb", "empty.gb",   "fifo.gb",
+                                           "folder.gb", "link.gb",  "missing.gb", "real.gb"};
+    std::vector<const char*> pointers;
+    for (const QByteArray& name : names)
+        pointers.push_back(name.constData());
+    const int folderFd = open(QFile::encodeName(dir().path()).constData(), O_RDONLY | O_DIRECTORY);
+    QVERIFY(folderFd >= 0);
+    const auto closeFolder = qScopeGuard([folderFd] { close(folderFd); });
+    std::vector<std::optional<std::optional<QString>>> batched(names.size());
+    batch->read(folderFd, pointers.data(), int(names.size()),
+                [&](int image, const common::ListedRead& read, const char* field) {
+                    batched.at(image) = titleOfListedRead(read, field);
+                });
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        QVERIFY2(batched[i].has_value(), names[i].constData());
+        QCOMPARE(*batched[i], readTitleAt(folderFd, names[i].constData(), true));
+    }
+    QCOMPARE(*batched.front(), std::optional<QString>("REAL"));
+}
+
+// A folder big enough that its readers read in batches lists what reads one by one list.
+void CatalogueTest::batchedFolderReadListsAsReadsAlone() {
+    writeNumberedImages(dir(), 700);
+    writeImage(dir(), "short.gb", QByteArray(0x13A, 'x'));
+    makeAwkwardFile("folder", dir().filePath("folder.gb"));
+    makeAwkwardFile("link to img-1.gb", dir().filePath("link.gb"));
+    const auto progress = std::make_shared<ReadProgress>();
+    const GameListRead batched = readGameList(dir().path(), progress);
+    const TitleReader alone = [](int folderFd, const char* name, bool knownRegular) {
+        return readTitleAt(folderFd, name, knownRegular);
+    };
+    const GameListRead read = readGameList(dir().path(), std::make_shared<ReadProgress>(), alone);
+    QCOMPARE(batched.entries, read.entries);
+    QVERIFY(batched.complete);
+    QCOMPARE(batched.entries.size(), 702);
+    QCOMPARE(progress->read.load(), progress->images.load());
 }
 
 void CatalogueTest::entryLayout_data() {

@@ -1,0 +1,120 @@
+#include "catalogue/TitleBatch.h"
+
+#include "catalogue/HeaderProbe.h"
+#include "common/RegularFile.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <liburing.h>
+
+namespace catalogue {
+
+namespace {
+
+// Each image's three requests, told apart in their completions.
+enum Step : unsigned { kOpen, kRead, kClose };
+constexpr unsigned kStepBits = 2;
+
+__u64 userData(int image, Step step) {
+    return (__u64(image) << kStepBits) | step;
+}
+
+// An open's result before its completion has come (results are 0 or -errno).
+constexpr int kNotOpenedYet = 1;
+
+// Submitting may be refused for a moment (memory, a full completion queue); a few tries.
+constexpr int kSubmitTries = 3;
+
+} // namespace
+
+struct TitleBatch::Ring {
+    io_uring ring{};
+    bool ready = false;
+    // Set once a submission was taken only in part: what is left in the queue must never go.
+    bool broken = false;
+    char fields[kImages][kTitleLength]{};
+    int openResults[kImages]{};
+
+    ~Ring() {
+        if (ready)
+            io_uring_queue_exit(&ring);
+    }
+};
+
+std::unique_ptr<TitleBatch> TitleBatch::create() {
+    auto ring = std::make_unique<Ring>();
+    // SUBMIT_ALL: a request the kernel refuses comes back as a failed completion instead of
+    // stopping the submission there.
+    if (io_uring_queue_init(3 * kImages, &ring->ring, IORING_SETUP_SUBMIT_ALL) != 0)
+        return nullptr;
+    ring->ready = true;
+    // Each image opens into a fixed slot of the ring's own, so its read and close can follow
+    // in the same submission without a descriptor to wait for.
+    if (io_uring_register_files_sparse(&ring->ring, kImages) != 0)
+        return nullptr;
+    return std::unique_ptr<TitleBatch>(new TitleBatch(std::move(ring)));
+}
+
+TitleBatch::TitleBatch(std::unique_ptr<Ring> ring) : ring_(std::move(ring)) {}
+
+TitleBatch::~TitleBatch() = default;
+
+void TitleBatch::read(int folderFd, const char* const* names, int count, const Done& done) {
+    bool in[kImages] = {};
+    int submitted = 0; // requests the kernel took, each of which completes once
+    if (!ring_->broken) {
+        io_uring* ring = &ring_->ring;
+        for (int image = 0; image < count; ++image) {
+            ring_->openResults[image] = kNotOpenedYet;
+            io_uring_sqe* open = io_uring_get_sqe(ring);
+            io_uring_prep_openat_direct(open, folderFd, names[image], common::kListedOpenFlags, 0,
+                                        unsigned(image));
+            open->flags |= IOSQE_IO_LINK;
+            open->user_data = userData(image, kOpen);
+            io_uring_sqe* read = io_uring_get_sqe(ring);
+            io_uring_prep_read(read, image, ring_->fields[image], kTitleLength, kTitleOffset);
+            // Hard: the close follows even a read that fails (a folder swapped in).
+            read->flags |= IOSQE_FIXED_FILE | IOSQE_IO_HARDLINK;
+            read->user_data = userData(image, kRead);
+            io_uring_sqe* close = io_uring_get_sqe(ring);
+            io_uring_prep_close_direct(close, unsigned(image));
+            close->user_data = userData(image, kClose);
+        }
+        for (int tries = 0; tries < kSubmitTries && submitted == 0; ++tries)
+            submitted = std::max(0, io_uring_submit(ring));
+        ring_->broken = submitted != 3 * count;
+        for (int left = submitted; left > 0;) {
+            io_uring_cqe* completion = nullptr;
+            if (const int error = io_uring_wait_cqe(ring, &completion); error != 0) {
+                if (error == -EINTR)
+                    continue;
+                ring_->broken = true; // the rest may still come: this ring is done with
+                break;
+            }
+            const int image = int(completion->user_data >> kStepBits);
+            const auto step = Step(completion->user_data & ((1U << kStepBits) - 1));
+            const int result = completion->res;
+            io_uring_cqe_seen(ring, completion);
+            --left;
+            if (step == kOpen) {
+                ring_->openResults[image] = result;
+            } else if (step == kRead && ring_->openResults[image] == 0 && result == kTitleLength) {
+                in[image] = true;
+                done(image, common::listedReadOutcome(0, result), ring_->fields[image]);
+            }
+        }
+    }
+    // What did not give a whole title field is read again alone, which tells why: the
+    // batch's read of a FIFO swapped in since the listing gives its end instead of refusing.
+    // Few images are shorter than their header, so the second read is rare.
+    for (int image = 0; image < count; ++image) {
+        if (!in[image]) {
+            char field[kTitleLength]; // the ring's may still be written to, when it broke
+            done(image,
+                 common::readListedFile(folderFd, names[image], kTitleOffset, field, kTitleLength),
+                 field);
+        }
+    }
+}
+
+} // namespace catalogue
