@@ -212,11 +212,9 @@ private:
     template <typename ReadTitle>
     void enterImage(std::size_t i, common::Utf8Names& decoder, ReadTitle&& readTitle) {
         try {
-            if (decoder.decode(names_.name(i))) {
-                const std::optional<QString> title = readTitle();
-                // Decoded again: the decoder's text lasts only until its next use.
-                if (title)
-                    cells_[i] = makeGameEntry(*title, *decoder.decode(names_.name(i)));
+            if (const std::optional<QString> fileName = decoder.decode(names_.name(i))) {
+                if (const std::optional<QString> title = readTitle())
+                    cells_[i] = makeGameEntry(*title, *fileName);
             }
         } catch (...) {
             // Out of memory while making the entry, or a reader that throws: the image is
