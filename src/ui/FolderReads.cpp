@@ -6,7 +6,10 @@
 namespace ui {
 
 FolderReads::FolderReads(const QString& folder, HeaderReads reads, QObject* parent)
-    : QObject(parent), folder_(folder), reads_(std::move(reads)), post_(this) {}
+    : QObject(parent), folder_(folder), reads_(std::move(reads)), post_(this) {
+    if (!reads_.flags)
+        flagsAtOnce_ = catalogue::FlagsAtOnce::create();
+}
 
 FolderReads::~FolderReads() {
     if (listProgress_)
@@ -50,18 +53,26 @@ void FolderReads::readFlags(const QString& fileName) {
 
 void FolderReads::startFlagsRead() {
     const QString fileName = *std::exchange(flagsWanted_, std::nullopt);
+    const QString path = common::pathInFolder(folder_, fileName);
     flagsReading_ = true;
-    const bool started = flagsThread_.run([this, send = post_.sender(),
-                                           path = common::pathInFolder(folder_, fileName),
-                                           readFlags = reads_.flags, fileName] {
-        catalogue::GameFlags flags;
-        try {
-            flags = readFlags(path);
-        } catch (...) {
-            // Out of memory: shown as a game that declares nothing.
-        }
-        send([this, fileName, flags] { finishFlagsRead(fileName, flags); });
-    });
+    if (const std::optional<catalogue::GameFlags> flags =
+            flagsAtOnce_ ? flagsAtOnce_->read(path) : std::nullopt) {
+        // Reported as a read on the flags' thread reports, after the selection's own events.
+        QMetaObject::invokeMethod(
+            this, [this, fileName, flags] { finishFlagsRead(fileName, *flags); },
+            Qt::QueuedConnection);
+        return;
+    }
+    const bool started =
+        flagsThread_.run([this, send = post_.sender(), path, fileName, readFlags = reads_.flags] {
+            catalogue::GameFlags flags;
+            try {
+                flags = readFlags ? readFlags(path) : catalogue::readGameFlags(path);
+            } catch (...) {
+                // Out of memory: shown as a game that declares nothing.
+            }
+            send([this, fileName, flags] { finishFlagsRead(fileName, flags); });
+        });
     if (!started)
         QMetaObject::invokeMethod(
             this, [this, fileName] { finishFlagsRead(fileName, {}); }, Qt::QueuedConnection);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogue/FlagsAtOnce.h"
 #include "catalogue/GameList.h"
 #include "catalogue/HeaderProbe.h"
 #include "common/DetachedThreads.h"
@@ -16,7 +17,9 @@ namespace ui {
 // How the window's reads reach the images; tests put readers in that wait on a latch.
 struct HeaderReads {
     catalogue::TitleReader title; // none: the read's own (see catalogue::TitleReader)
-    std::function<catalogue::GameFlags(const QString& path)> flags = catalogue::readGameFlags;
+    // None: the flags are read at once where the page cache holds them (FlagsAtOnce), else
+    // with readGameFlags on the flags' thread.
+    std::function<catalogue::GameFlags(const QString& path)> flags;
 };
 
 // Everything the window reads from its folder, off the window's thread, so it never waits on
@@ -59,6 +62,7 @@ private:
     quint64 listGeneration_ = 0;
     bool flagsReading_ = false;
     std::optional<QString> flagsWanted_;
+    std::unique_ptr<catalogue::FlagsAtOnce> flagsAtOnce_;
     // Last, so it goes first: what it still runs reaches this only through post_.
     common::JobThread flagsThread_;
 };

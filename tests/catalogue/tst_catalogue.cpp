@@ -4,6 +4,7 @@
 #include "DeepFolder.h"
 #include "GameEntries.h"
 #include "ReadLatch.h"
+#include "catalogue/FlagsAtOnce.h"
 #include "catalogue/FolderListing.h"
 #include "catalogue/GameEntry.h"
 #include "catalogue/GameList.h"
@@ -125,6 +126,7 @@ private slots:
     void otherFilesSwappedInAfterListing_data();
     void otherFilesSwappedInAfterListing();
     void batchedReadsReadAsReadsAlone();
+    void flagsAtOnceAreTheFlagsOfAReadAlone();
     void batchedFolderReadListsAsReadsAlone();
 
     void entryLayout_data();
@@ -315,6 +317,46 @@ void CatalogueTest::batchedReadsReadAsReadsAlone() {
         QCOMPARE(*batched[i], readTitleAt(folderFd, names[i].constData(), true));
     }
     QCOMPARE(*batched.front(), std::optional<QString>("REAL"));
+}
+
+// Whatever the window's thread reads at once is what the flags' thread would read; what it
+// cannot settle there it leaves to that thread.
+void CatalogueTest::flagsAtOnceAreTheFlagsOfAReadAlone() {
+    const std::unique_ptr<FlagsAtOnce> atOnce = FlagsAtOnce::create();
+    if (!atOnce)
+        QSKIP("This system does not allow io_uring");
+    const auto image = [](qsizetype size) { return ImageBytes(size).title("FLAGS"); };
+    struct Case {
+        QByteArray name;
+        QByteArray bytes;
+        bool settled; // read at once, not left to the flags' thread
+    };
+    const std::vector<Case> cases = {
+        {"colour.gbc", image(0x200).at(0x143, 0x80).bytes(), true},
+        {"sgb.gb", image(0x200).at(0x143, 0x00).at(0x146, 0x03).bytes(), true},
+        {"both.gbc",
+         image(0x200).at(0x143, 0xC0).at(0x144, 'A').at(0x145, 0x80).at(0x146, 0x03).bytes(), true},
+        {"ends before sgb.gb", image(0x145).at(0x143, 0xC0).bytes(), true},
+        {"empty.gb", QByteArray(), true},
+        {"no end in sight.gb", QByteArray(0x143, '\0') + QByteArray(8192, 'x'), false},
+    };
+    for (const Case& c : cases)
+        writeImage(dir(), c.name, c.bytes);
+    makeAwkwardFile("folder", dir().filePath("folder.gb"));
+    makeAwkwardFile("link to colour.gbc", dir().filePath("link.gbc"));
+    for (const Case& c : cases) {
+        const QString path = dir().filePath(c.name);
+        const std::optional<GameFlags> flags = atOnce->read(path);
+        QCOMPARE(flags.has_value(), c.settled);
+        if (flags) {
+            const GameFlags alone = readGameFlags(path);
+            QVERIFY2(flags->sgb == alone.sgb && flags->cgb == alone.cgb, c.name.constData());
+        }
+    }
+    // A link is looked at before it is opened, and a folder tells nothing: both are left.
+    QVERIFY(!atOnce->read(dir().filePath("link.gbc")));
+    QVERIFY(!atOnce->read(dir().filePath("folder.gb")));
+    QVERIFY(!atOnce->read(dir().filePath("missing.gb")));
 }
 
 // A folder big enough that its readers read in batches lists what reads one by one list.

@@ -1,0 +1,132 @@
+#include "catalogue/FlagsAtOnce.h"
+
+#include "common/RegularFile.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <fcntl.h>
+#include <liburing.h>
+
+namespace catalogue {
+
+namespace {
+
+enum Step : unsigned { kOpen, kRead, kClose };
+constexpr unsigned kStepBits = 2;
+// Reads that wait take a slot each until the kernel is done with them.
+constexpr int kSlots = 4;
+// From the colour flag on: enough for the SGB flag and for nearly every colour-flag scan.
+constexpr int kChunk = 4096;
+constexpr int kRequestsPerRead = 3;
+
+__u64 userData(int slot, Step step) {
+    return (__u64(slot) << kStepBits) | step;
+}
+
+// readGameFlags's rules on the bytes from 0x143 on; nullopt when they do not settle the
+// colour flag (no 0x00 or 0x80 in a whole chunk, so the file goes on).
+std::optional<GameFlags> flagsOfBytes(const unsigned char* bytes, int length) {
+    constexpr int sgbAt = int(kSgbFlagOffset - kColorFlagOffset);
+    GameFlags flags;
+    flags.sgb = length > sgbAt && bytes[sgbAt] == 0x03;
+    for (int i = 0; i < length; ++i) {
+        if (bytes[i] == 0x00 || bytes[i] == 0x80) {
+            flags.cgb = bytes[i] == 0x80;
+            return flags;
+        }
+    }
+    if (length == kChunk)
+        return std::nullopt;
+    return flags; // the file ended without either byte
+}
+
+} // namespace
+
+struct FlagsAtOnce::Ring {
+    io_uring ring{};
+    unsigned char chunks[kSlots][kChunk]{};
+    int outstanding[kSlots]{}; // completions the slot still waits for
+    int results[kSlots][kRequestsPerRead]{};
+
+    bool busy() const {
+        for (int slot = 0; slot < kSlots; ++slot) {
+            if (outstanding[slot] > 0)
+                return true;
+        }
+        return false;
+    }
+
+    // Takes in every completion that has come, without waiting.
+    void reap() {
+        io_uring_cqe* completion = nullptr;
+        while (io_uring_peek_cqe(&ring, &completion) == 0) {
+            const int slot = int(completion->user_data >> kStepBits);
+            results[slot][completion->user_data & ((1U << kStepBits) - 1)] = completion->res;
+            --outstanding[slot];
+            io_uring_cqe_seen(&ring, completion);
+        }
+    }
+};
+
+std::unique_ptr<FlagsAtOnce> FlagsAtOnce::create() {
+    auto ring = std::make_unique<Ring>();
+    if (io_uring_queue_init(kSlots * kRequestsPerRead, &ring->ring, 0) != 0)
+        return nullptr;
+    if (io_uring_register_files_sparse(&ring->ring, kSlots) != 0) {
+        io_uring_queue_exit(&ring->ring);
+        return nullptr;
+    }
+    return std::unique_ptr<FlagsAtOnce>(new FlagsAtOnce(ring.release()));
+}
+
+FlagsAtOnce::FlagsAtOnce(Ring* ring) : ring_(ring) {}
+
+FlagsAtOnce::~FlagsAtOnce() {
+    ring_->reap();
+    if (ring_->busy())
+        return; // the kernel may still write into it
+    io_uring_queue_exit(&ring_->ring);
+    delete ring_;
+}
+
+std::optional<GameFlags> FlagsAtOnce::read(const QString& path) {
+    ring_->reap();
+    int slot = 0;
+    while (slot < kSlots && ring_->outstanding[slot] > 0)
+        ++slot;
+    if (slot == kSlots)
+        return std::nullopt;
+    io_uring* ring = &ring_->ring;
+    const QByteArray name = QFile::encodeName(path); // the kernel copies it when it takes it
+    io_uring_sqe* open = io_uring_get_sqe(ring);
+    io_uring_prep_openat_direct(open, AT_FDCWD, name.constData(), common::kListedOpenFlags, 0,
+                                unsigned(slot));
+    open->flags |= IOSQE_IO_LINK;
+    open->user_data = userData(slot, kOpen);
+    io_uring_sqe* read = io_uring_get_sqe(ring);
+    io_uring_prep_read(read, slot, ring_->chunks[slot], kChunk, kColorFlagOffset);
+    read->flags |= IOSQE_FIXED_FILE | IOSQE_IO_HARDLINK;
+    read->user_data = userData(slot, kRead);
+    io_uring_sqe* close = io_uring_get_sqe(ring);
+    io_uring_prep_close_direct(close, unsigned(slot));
+    close->user_data = userData(slot, kClose);
+    ring_->outstanding[slot] = kRequestsPerRead;
+    const int submitted = io_uring_submit(ring);
+    if (submitted != kRequestsPerRead) {
+        // Not taken whole: what is left must never go, so this ring is done with.
+        ring_->outstanding[slot] = std::max(submitted, 0);
+        for (int other = 0; other < kSlots; ++other)
+            ring_->outstanding[other] = std::max(ring_->outstanding[other], 1);
+        return std::nullopt;
+    }
+    ring_->reap();
+    if (ring_->outstanding[slot] > 0)
+        return std::nullopt; // the kernel's worker carries on with it
+    const int* results = ring_->results[slot];
+    if (results[kOpen] < 0 || results[kRead] < 0)
+        return std::nullopt; // a link, a folder, a file closed to us: the other way tells
+    return flagsOfBytes(ring_->chunks[slot], results[kRead]);
+}
+
+} // namespace catalogue
