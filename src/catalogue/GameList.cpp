@@ -347,11 +347,14 @@ GameListRead readGameList(const QString& folder, std::shared_ptr<ReadProgress> p
     if (folder.isEmpty())
         return {};
     try {
-        const auto read = std::make_shared<FolderRead>(folder, progress, std::move(readTitle));
-        if (!read->list())
-            return {{}, false, read->folderError()};
-        read->readImages(stuckWait);
-        GameListRead result = read->result();
+        GameListRead result;
+        {
+            const auto read = std::make_shared<FolderRead>(folder, progress, std::move(readTitle));
+            if (!read->list())
+                return {{}, false, read->folderError()};
+            read->readImages(stuckWait);
+            result = read->result();
+        } // the listing goes before the sort, unless a reader left behind still holds it
         sortGameEntries(result.entries);
         return result;
     } catch (...) {
