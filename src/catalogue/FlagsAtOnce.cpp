@@ -1,6 +1,6 @@
 #include "catalogue/FlagsAtOnce.h"
 
-#include "common/RegularFile.h"
+#include "catalogue/UringReads.h"
 
 #include <QFile>
 
@@ -12,17 +12,11 @@ namespace catalogue {
 
 namespace {
 
-enum Step : unsigned { kOpen, kRead, kClose };
-constexpr unsigned kStepBits = 2;
 // Reads that wait take a slot each until the kernel is done with them.
 constexpr int kSlots = 4;
 // From the colour flag on: enough for the SGB flag and for nearly every colour-flag scan.
 constexpr int kChunk = 4096;
 constexpr int kRequestsPerRead = 3;
-
-__u64 userData(int slot, Step step) {
-    return (__u64(slot) << kStepBits) | step;
-}
 
 // readGameFlags's rules on the bytes from 0x143 on; nullopt when they do not settle the
 // colour flag (no 0x00 or 0x80 in a whole chunk, so the file goes on).
@@ -61,8 +55,8 @@ struct FlagsAtOnce::Ring {
     void reap() {
         io_uring_cqe* completion = nullptr;
         while (io_uring_peek_cqe(&ring, &completion) == 0) {
-            const int slot = int(completion->user_data >> kStepBits);
-            results[slot][completion->user_data & ((1U << kStepBits) - 1)] = completion->res;
+            const unsigned slot = slotOf(*completion);
+            results[slot][unsigned(stepOf(*completion))] = completion->res;
             --outstanding[slot];
             io_uring_cqe_seen(&ring, completion);
         }
@@ -99,18 +93,8 @@ std::optional<GameFlags> FlagsAtOnce::read(const QString& path) {
         return std::nullopt;
     io_uring* ring = &ring_->ring;
     const QByteArray name = QFile::encodeName(path); // the kernel copies it when it takes it
-    io_uring_sqe* open = io_uring_get_sqe(ring);
-    io_uring_prep_openat_direct(open, AT_FDCWD, name.constData(), common::kListedOpenFlags, 0,
-                                unsigned(slot));
-    open->flags |= IOSQE_IO_LINK;
-    open->user_data = userData(slot, kOpen);
-    io_uring_sqe* read = io_uring_get_sqe(ring);
-    io_uring_prep_read(read, slot, ring_->chunks[slot], kChunk, kColorFlagOffset);
-    read->flags |= IOSQE_FIXED_FILE | IOSQE_IO_HARDLINK;
-    read->user_data = userData(slot, kRead);
-    io_uring_sqe* close = io_uring_get_sqe(ring);
-    io_uring_prep_close_direct(close, unsigned(slot));
-    close->user_data = userData(slot, kClose);
+    queueListedRead(ring, AT_FDCWD, name.constData(), unsigned(slot), ring_->chunks[slot], kChunk,
+                    kColorFlagOffset);
     ring_->outstanding[slot] = kRequestsPerRead;
     const int submitted = io_uring_submit(ring);
     if (submitted != kRequestsPerRead) {
@@ -124,9 +108,9 @@ std::optional<GameFlags> FlagsAtOnce::read(const QString& path) {
     if (ring_->outstanding[slot] > 0)
         return std::nullopt; // the kernel's worker carries on with it
     const int* results = ring_->results[slot];
-    if (results[kOpen] < 0 || results[kRead] < 0)
+    if (results[unsigned(ReadStep::Open)] < 0 || results[unsigned(ReadStep::Read)] < 0)
         return std::nullopt; // a link, a folder, a file closed to us: the other way tells
-    return flagsOfBytes(ring_->chunks[slot], results[kRead]);
+    return flagsOfBytes(ring_->chunks[slot], results[unsigned(ReadStep::Read)]);
 }
 
 } // namespace catalogue

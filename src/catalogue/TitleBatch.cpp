@@ -1,6 +1,7 @@
 #include "catalogue/TitleBatch.h"
 
 #include "catalogue/HeaderProbe.h"
+#include "catalogue/UringReads.h"
 #include "common/RegularFile.h"
 
 #include <algorithm>
@@ -10,14 +11,6 @@
 namespace catalogue {
 
 namespace {
-
-// Each image's three requests, told apart in their completions.
-enum Step : unsigned { kOpen, kRead, kClose };
-constexpr unsigned kStepBits = 2;
-
-__u64 userData(int image, Step step) {
-    return (__u64(image) << kStepBits) | step;
-}
 
 // An open's result before its completion has come (results are 0 or -errno).
 constexpr int kNotOpenedYet = 1;
@@ -66,19 +59,8 @@ void TitleBatch::read(int folderFd, const char* const* names, int count, const D
         io_uring* ring = &ring_->ring;
         for (int image = 0; image < count; ++image) {
             ring_->openResults[image] = kNotOpenedYet;
-            io_uring_sqe* open = io_uring_get_sqe(ring);
-            io_uring_prep_openat_direct(open, folderFd, names[image], common::kListedOpenFlags, 0,
-                                        unsigned(image));
-            open->flags |= IOSQE_IO_LINK;
-            open->user_data = userData(image, kOpen);
-            io_uring_sqe* read = io_uring_get_sqe(ring);
-            io_uring_prep_read(read, image, ring_->fields[image], kTitleLength, kTitleOffset);
-            // Hard: the close follows even a read that fails (a folder swapped in).
-            read->flags |= IOSQE_FIXED_FILE | IOSQE_IO_HARDLINK;
-            read->user_data = userData(image, kRead);
-            io_uring_sqe* close = io_uring_get_sqe(ring);
-            io_uring_prep_close_direct(close, unsigned(image));
-            close->user_data = userData(image, kClose);
+            queueListedRead(ring, folderFd, names[image], unsigned(image), ring_->fields[image],
+                            kTitleLength, kTitleOffset);
         }
         for (int tries = 0; tries < kSubmitTries && submitted == 0; ++tries)
             submitted = std::max(0, io_uring_submit(ring));
@@ -91,14 +73,15 @@ void TitleBatch::read(int folderFd, const char* const* names, int count, const D
                 ring_->broken = true; // the rest may still come: this ring is done with
                 break;
             }
-            const int image = int(completion->user_data >> kStepBits);
-            const auto step = Step(completion->user_data & ((1U << kStepBits) - 1));
+            const int image = int(slotOf(*completion));
+            const ReadStep step = stepOf(*completion);
             const int result = completion->res;
             io_uring_cqe_seen(ring, completion);
             --left;
-            if (step == kOpen) {
+            if (step == ReadStep::Open) {
                 ring_->openResults[image] = result;
-            } else if (step == kRead && ring_->openResults[image] == 0 && result == kTitleLength) {
+            } else if (step == ReadStep::Read && ring_->openResults[image] == 0 &&
+                       result == kTitleLength) {
                 in[image] = true;
                 done(image, common::listedReadOutcome(0, result), ring_->fields[image]);
             }
