@@ -19,29 +19,26 @@ constexpr int kChunk = 4096;
 constexpr int kRequestsPerRead = 3;
 
 // readGameFlags's rules on the bytes from 0x143 on; nullopt when they do not settle the
-// colour flag (no 0x00 or 0x80 in a whole chunk, so the file goes on).
-std::optional<GameFlags> flagsOfBytes(const unsigned char* bytes, int length) {
+// colour flag (neither byte in a whole chunk, so the file goes on).
+std::optional<GameFlags> flagsOfBytes(const char* bytes, int length) {
     constexpr int sgbAt = int(kSgbFlagOffset - kColorFlagOffset);
-    GameFlags flags;
-    flags.sgb = length > sgbAt && bytes[sgbAt] == 0x03;
-    for (int i = 0; i < length; ++i) {
-        if (bytes[i] == 0x00 || bytes[i] == 0x80) {
-            flags.cgb = bytes[i] == 0x80;
-            return flags;
-        }
-    }
-    if (length == kChunk)
+    const std::optional<bool> color = colorFlagInBytes(bytes, length);
+    if (!color && length == kChunk)
         return std::nullopt;
-    return flags; // the file ended without either byte
+    const bool sgb =
+        length > sgbAt && sgbFlagFromByte(static_cast<unsigned char>(bytes[sgbAt])) == kSgbText;
+    return GameFlags{sgb, color.value_or(false)}; // a file that ended without either byte has none
 }
 
 } // namespace
 
 struct FlagsAtOnce::Ring {
     io_uring ring{};
-    unsigned char chunks[kSlots][kChunk]{};
+    char chunks[kSlots][kChunk]{};
     int outstanding[kSlots]{}; // completions the slot still waits for
     int results[kSlots][kRequestsPerRead]{};
+    // Set once a submission was taken only in part: what is left in the queue must never go.
+    bool broken = false;
 
     bool busy() const {
         for (int slot = 0; slot < kSlots; ++slot) {
@@ -86,6 +83,8 @@ FlagsAtOnce::~FlagsAtOnce() {
 
 std::optional<GameFlags> FlagsAtOnce::read(const QString& path) {
     ring_->reap();
+    if (ring_->broken)
+        return std::nullopt;
     int slot = 0;
     while (slot < kSlots && ring_->outstanding[slot] > 0)
         ++slot;
@@ -98,10 +97,9 @@ std::optional<GameFlags> FlagsAtOnce::read(const QString& path) {
     ring_->outstanding[slot] = kRequestsPerRead;
     const int submitted = io_uring_submit(ring);
     if (submitted != kRequestsPerRead) {
-        // Not taken whole: what is left must never go, so this ring is done with.
+        // Each request taken completes once; the rest must never go.
         ring_->outstanding[slot] = std::max(submitted, 0);
-        for (int other = 0; other < kSlots; ++other)
-            ring_->outstanding[other] = std::max(ring_->outstanding[other], 1);
+        ring_->broken = true;
         return std::nullopt;
     }
     ring_->reap();

@@ -30,13 +30,8 @@ QString colorFlagOf(const RegularFile& image) {
             static_cast<qsizetype>(std::min<qint64>(sizeof chunk, image.size() - offset)));
         if (length == 0)
             break;
-        for (qsizetype i = 0; i < length; ++i) {
-            const auto byte = static_cast<unsigned char>(chunk[i]);
-            if (byte == 0x00)
-                return kNoColorText;
-            if (byte == 0x80)
-                return kColorText;
-        }
+        if (const std::optional<bool> color = colorFlagInBytes(chunk, length))
+            return *color ? kColorText : kNoColorText;
         offset += length;
     }
     return kNoColorText;
@@ -56,14 +51,6 @@ std::optional<QString> titleOfStatus(RegularFile::Status status) {
     return std::nullopt;
 }
 
-QString sgbFlagFromByte(unsigned char byte) {
-    if (byte == 0x03)
-        return kSgbText;
-    if (byte == 0x00)
-        return kNoSgbText;
-    return QString(ansiChar(byte));
-}
-
 QString sgbFlagOf(const RegularFile& image) {
     char byte = 0;
     if (image.read(kSgbFlagOffset, &byte, 1) < 1)
@@ -72,6 +59,23 @@ QString sgbFlagOf(const RegularFile& image) {
 }
 
 } // namespace
+
+std::optional<bool> colorFlagInBytes(const char* bytes, qsizetype length) {
+    for (qsizetype i = 0; i < length; ++i) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        if (byte == 0x00 || byte == 0x80)
+            return byte == 0x80;
+    }
+    return std::nullopt;
+}
+
+QString sgbFlagFromByte(unsigned char byte) {
+    if (byte == 0x03)
+        return kSgbText;
+    if (byte == 0x00)
+        return kNoSgbText;
+    return QString(ansiChar(byte));
+}
 
 QString titleFromField(const char* field, qsizetype length) {
     // Sized for the whole field, then cut to the characters kept: one allocation per title.

@@ -43,6 +43,13 @@ struct GameFlags {
 };
 GameFlags readGameFlags(const QString& path);
 
+// The colour-flag rule on bytes read from 0x143 on: the first 0x80 (true) or 0x00 (false)
+// settles it; nullopt when neither is among them.
+std::optional<bool> colorFlagInBytes(const char* bytes, qsizetype length);
+
+// The SGB-flag rule on the byte at 0x146.
+QString sgbFlagFromByte(unsigned char byte);
+
 // The title rule on a field already read.
 QString titleFromField(const char* field, qsizetype length);
 
