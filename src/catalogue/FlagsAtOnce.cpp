@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <fcntl.h>
 #include <liburing.h>
+#include <mutex>
+#include <vector>
 
 namespace catalogue {
 
@@ -75,8 +77,15 @@ FlagsAtOnce::FlagsAtOnce(Ring* ring) : ring_(ring) {}
 
 FlagsAtOnce::~FlagsAtOnce() {
     ring_->reap();
-    if (ring_->busy())
-        return; // the kernel may still write into it
+    if (ring_->busy()) {
+        // The kernel may still write into it: kept, and reachable, for as long as the
+        // program runs, as a reading thread that hangs is.
+        static std::mutex leftMutex;
+        static std::vector<Ring*> left;
+        const std::lock_guard lock(leftMutex);
+        left.push_back(ring_);
+        return;
+    }
     io_uring_queue_exit(&ring_->ring);
     delete ring_;
 }
