@@ -79,11 +79,12 @@ FlagsAtOnce::~FlagsAtOnce() {
     ring_->reap();
     if (ring_->busy()) {
         // The kernel may still write into it: kept, and reachable, for as long as the
-        // program runs, as a reading thread that hangs is.
+        // program runs, as a reading thread that hangs is. The list itself is never
+        // destroyed, so it still holds the rings when the leak check runs after exit.
         static std::mutex leftMutex;
-        static std::vector<Ring*> left;
+        static auto* const left = new std::vector<Ring*>;
         const std::lock_guard lock(leftMutex);
-        left.push_back(ring_);
+        left->push_back(ring_);
         return;
     }
     io_uring_queue_exit(&ring_->ring);

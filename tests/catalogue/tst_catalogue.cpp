@@ -127,6 +127,7 @@ private slots:
     void otherFilesSwappedInAfterListing();
     void batchedReadsReadAsReadsAlone();
     void flagsAtOnceAreTheFlagsOfAReadAlone();
+    void flagsAtOnceLetGoWhileTheKernelReads();
     void batchedFolderReadListsAsReadsAlone();
 
     void entryLayout_data();
@@ -360,6 +361,26 @@ void CatalogueTest::flagsAtOnceAreTheFlagsOfAReadAlone() {
 }
 
 // A folder big enough that its readers read in batches lists what reads one by one list.
+// A selection's reader may go while the kernel still reads for it (a cold file, a share, a
+// stick): what the kernel writes into stays, and stays known as kept rather than lost.
+void CatalogueTest::flagsAtOnceLetGoWhileTheKernelReads() {
+    for (int i = 0; i < 8; ++i) {
+        std::unique_ptr<FlagsAtOnce> atOnce = FlagsAtOnce::create();
+        if (!atOnce)
+            QSKIP("This system does not allow io_uring");
+        const QString path = dir().filePath(QString("cold-%1.gb").arg(i));
+        writeImage(path, ImageBytes(0x8000).title("COLD").bytes());
+        const int fd = open(QFile::encodeName(path).constData(), O_RDONLY);
+        QVERIFY(fd >= 0);
+        // Written out and dropped from memory, so the read has to go to the disk.
+        QCOMPARE(fdatasync(fd), 0);
+        QCOMPARE(posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED), 0);
+        close(fd);
+        atOnce->read(path);
+        atOnce.reset();
+    }
+}
+
 void CatalogueTest::batchedFolderReadListsAsReadsAlone() {
     writeNumberedImages(dir(), 700);
     writeImage(dir(), "short.gb", QByteArray(0x13A, 'x'));
