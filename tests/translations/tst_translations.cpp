@@ -91,12 +91,13 @@ int sayWindowTexts(int argc, char** argv) {
     return 0;
 }
 
-// Xvfb on a display of its own choosing, for as long as the object lives.
+// Xvfb on a display of its own choosing, for as long as the object lives. It must not reset
+// when its last client goes, or the next one to connect meanwhile is refused.
 class PrivateXServer {
 public:
     PrivateXServer() {
-        server_.start(QStringLiteral("Xvfb"),
-                      {"-displayfd", "1", "-screen", "0", "800x600x24", "-nolisten", "tcp"});
+        server_.start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-screen", "0", "800x600x24",
+                                               "-nolisten", "tcp", "-noreset"});
         if (server_.waitForReadyRead(20000))
             display_ = ':' + QString::fromLatin1(server_.readLine().trimmed());
     }

@@ -137,9 +137,12 @@ class Session:
         return text.decode().splitlines()[0].strip()
 
     def start_x_server(self):
+        """-noreset: the server otherwise resets when its last client goes (the AT-SPI bus's
+        launcher, say), and refuses whoever connects meanwhile."""
         read_end, write_end = os.pipe()
         self.spawn(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
-                    "-nolisten", "tcp"], pass_fds=(write_end,), stderr=subprocess.DEVNULL)
+                    "-nolisten", "tcp", "-noreset"], pass_fds=(write_end,),
+                   stderr=subprocess.DEVNULL)
         os.close(write_end)
         with os.fdopen(read_end, "rb", buffering=0) as stream:
             return ":" + self.first_line(stream, "Xvfb")
