@@ -18,7 +18,6 @@ namespace {
 constexpr int kSlots = 4;
 // From the colour flag on: enough for the SGB flag and for nearly every colour-flag scan.
 constexpr int kChunk = 4096;
-constexpr int kRequestsPerRead = 3;
 
 // readGameFlags's rules on the bytes from 0x143 on; nullopt when they do not settle the
 // colour flag (neither byte in a whole chunk, so the file goes on).
@@ -38,7 +37,7 @@ struct FlagsAtOnce::Ring {
     io_uring ring{};
     char chunks[kSlots][kChunk]{};
     int outstanding[kSlots]{}; // completions the slot still waits for
-    int results[kSlots][kRequestsPerRead]{};
+    int results[kSlots][kRequestsPerListedRead]{};
     // Set once a submission was taken only in part: what is left in the queue must never go.
     bool broken = false;
 
@@ -64,7 +63,7 @@ struct FlagsAtOnce::Ring {
 
 std::unique_ptr<FlagsAtOnce> FlagsAtOnce::create() {
     auto ring = std::make_unique<Ring>();
-    if (io_uring_queue_init(kSlots * kRequestsPerRead, &ring->ring, 0) != 0)
+    if (io_uring_queue_init(kSlots * kRequestsPerListedRead, &ring->ring, 0) != 0)
         return nullptr;
     if (io_uring_register_files_sparse(&ring->ring, kSlots) != 0) {
         io_uring_queue_exit(&ring->ring);
@@ -104,9 +103,9 @@ std::optional<GameFlags> FlagsAtOnce::read(const QString& path) {
     const QByteArray name = QFile::encodeName(path); // the kernel copies it when it takes it
     queueListedRead(ring, AT_FDCWD, name.constData(), unsigned(slot), ring_->chunks[slot], kChunk,
                     kColorFlagOffset);
-    ring_->outstanding[slot] = kRequestsPerRead;
+    ring_->outstanding[slot] = kRequestsPerListedRead;
     const int submitted = io_uring_submit(ring);
-    if (submitted != kRequestsPerRead) {
+    if (submitted != kRequestsPerListedRead) {
         // Each request taken completes once; the rest must never go.
         ring_->outstanding[slot] = std::max(submitted, 0);
         ring_->broken = true;

@@ -38,7 +38,8 @@ std::unique_ptr<TitleBatch> TitleBatch::create() {
     auto ring = std::make_unique<Ring>();
     // SUBMIT_ALL: a request the kernel refuses comes back as a failed completion instead of
     // stopping the submission there.
-    if (io_uring_queue_init(3 * kImages, &ring->ring, IORING_SETUP_SUBMIT_ALL) != 0)
+    if (io_uring_queue_init(kRequestsPerListedRead * kImages, &ring->ring,
+                            IORING_SETUP_SUBMIT_ALL) != 0)
         return nullptr;
     ring->ready = true;
     // Each image opens into a fixed slot of the ring's own, so its read and close can follow
@@ -64,7 +65,7 @@ void TitleBatch::read(int folderFd, const char* const* names, int count, const D
         }
         for (int tries = 0; tries < kSubmitTries && submitted == 0; ++tries)
             submitted = std::max(0, io_uring_submit(ring));
-        ring_->broken = submitted != 3 * count;
+        ring_->broken = submitted != kRequestsPerListedRead * count;
         for (int left = submitted; left > 0;) {
             io_uring_cqe* completion = nullptr;
             if (const int error = io_uring_wait_cqe(ring, &completion); error != 0) {

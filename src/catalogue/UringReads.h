@@ -12,6 +12,7 @@ namespace catalogue {
 // of length bytes at offset into buffer, and the close, which follows even a read that fails.
 void queueListedRead(io_uring* ring, int folderFd, const char* name, unsigned slot, void* buffer,
                      unsigned length, qint64 offset);
+inline constexpr int kRequestsPerListedRead = 3; // each completes once
 
 // Which request of which slot a completion is of.
 enum class ReadStep : unsigned { Open, Read, Close };
