@@ -58,6 +58,9 @@ int sortPartsFor(qsizetype count) {
 
 // A big list is cut into one part per core, the parts are sorted side by side and then
 // merged: at 100,000 entries the sort was the longest step after the reads, on one core.
+// Written out rather than std::sort(std::execution::par, ...): the standard library sorts in
+// parallel only with Intel's TBB behind it, a library and a thread pool more to carry for
+// this one sort, and without TBB it sorts on one core.
 void sortGameEntries(QStringList& entries) {
     const int parts = sortPartsFor(entries.size());
     std::vector<QStringList::iterator> bounds;
