@@ -31,7 +31,9 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -79,6 +81,22 @@ QString firstListedImage(const QDir& folder) {
     if (listing)
         closedir(listing);
     return first;
+}
+
+// Whether the file system of folder reads what the page cache holds without handing the
+// read to a worker: the disks' own file systems do.
+bool readsWithinTheCall(const QString& folder) {
+    struct statfs info;
+    if (statfs(QFile::encodeName(folder).constData(), &info) != 0)
+        return false;
+    switch (info.f_type) {
+    case EXT4_SUPER_MAGIC:
+    case XFS_SUPER_MAGIC:
+    case BTRFS_SUPER_MAGIC:
+        return true;
+    default:
+        return false;
+    }
 }
 
 // Images img-0.gb to img-(count - 1).gb titled G0, G1, ...
@@ -345,10 +363,14 @@ void CatalogueTest::flagsAtOnceAreTheFlagsOfAReadAlone() {
         writeImage(dir(), c.name, c.bytes);
     makeAwkwardFile("folder", dir().filePath("folder.gb"));
     makeAwkwardFile("link to colour.gbc", dir().filePath("link.gbc"));
+    // A disk's file system reads from the page cache within the call. Others (tmpfs, an
+    // overlay, a share) hand the read to the kernel's worker, and whether it is done before
+    // the call returns is a race: there a read may be left, and what settles is compared.
+    const bool settlesHere = readsWithinTheCall(dir().path());
     for (const Case& c : cases) {
         const QString path = dir().filePath(c.name);
         const std::optional<GameFlags> flags = atOnce->read(path);
-        QCOMPARE(flags.has_value(), c.settled);
+        QVERIFY2(flags.has_value() == c.settled || (!flags && !settlesHere), c.name.constData());
         if (flags) {
             const GameFlags alone = readGameFlags(path);
             QVERIFY2(flags->sgb == alone.sgb && flags->cgb == alone.cgb, c.name.constData());
@@ -360,7 +382,6 @@ void CatalogueTest::flagsAtOnceAreTheFlagsOfAReadAlone() {
     QVERIFY(!atOnce->read(dir().filePath("missing.gb")));
 }
 
-// A folder big enough that its readers read in batches lists what reads one by one list.
 // A selection's reader may go while the kernel still reads for it (a cold file, a share, a
 // stick): what the kernel writes into stays, and stays known as kept rather than lost.
 void CatalogueTest::flagsAtOnceLetGoWhileTheKernelReads() {
@@ -381,6 +402,7 @@ void CatalogueTest::flagsAtOnceLetGoWhileTheKernelReads() {
     }
 }
 
+// A folder big enough that its readers read in batches lists what reads one by one list.
 void CatalogueTest::batchedFolderReadListsAsReadsAlone() {
     writeNumberedImages(dir(), 700);
     writeImage(dir(), "short.gb", QByteArray(0x13A, 'x'));
