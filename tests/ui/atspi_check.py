@@ -92,9 +92,14 @@ def count_lines(path):
 
 
 def read_lines(path):
+    text = read_bytes(path)
+    return None if text is None else text.decode().splitlines()
+
+
+def read_bytes(path):
     try:
-        with open(path) as file:
-            return file.read().splitlines()
+        with open(path, "rb") as file:
+            return file.read()
     except FileNotFoundError:
         return None
 

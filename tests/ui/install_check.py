@@ -23,8 +23,8 @@ import subprocess
 import sys
 
 from atspi_check import (WAIT_SECONDS, Session, check, children_names, find,
-                         image, reach_bus, read_lines, recorder, run_check, wait_for,
-                         write)
+                         image, reach_bus, read_bytes, read_lines, recorder, run_check,
+                         wait_for, write)
 
 CHOOSER = "Open a Folder of Game Boy Images"
 
@@ -110,7 +110,9 @@ def run(build, screenshots, root):
         check(names == ["ALPHA, alpha.gb"],
               "the chosen folder is listed, and never the bin folder: %r" % names)
         session.screenshot(screenshots, "installed-window")
-        remembered = open(os.path.join(config, "Tebrix", "LastFolder"), "rb").read()
+        # Written on a thread of its own once the folder is shown: waited for.
+        remembered = wait_for("the folder to be remembered",
+                              lambda: read_bytes(os.path.join(config, "Tebrix", "LastFolder")))
         check(remembered == os.fsencode(os.path.realpath(games)),
               "the folder is remembered beside the options: %r" % remembered)
 
