@@ -5,6 +5,7 @@
 #include "catalogue/GameSort.h"
 #include "catalogue/TitleBatch.h"
 #include "common/DetachedThreads.h"
+#include "common/FileSystemKind.h"
 #include "common/OwnDescriptors.h"
 #include "common/Utf8Text.h"
 
@@ -61,6 +62,7 @@ public:
         chunks_.emplace(names_.size());
         progress_->images = names_.size();
         progress_->listed = true;
+        opensNeverWait_ = common::opensNeverWait(folder_.fd());
         return true;
     }
 
@@ -95,6 +97,7 @@ public:
         }
         read.entries.removeIf([](const QString& entry) { return entry.isNull(); });
         read.complete = count == names_.size() && !failed_;
+        read.opensNeverWait = opensNeverWait_;
         return read;
     }
 
@@ -329,6 +332,7 @@ private:
     std::unique_ptr<std::atomic<bool>[]> done_; // a cell is written and may be taken
     std::optional<ImageChunks> chunks_;
     std::atomic<bool> failed_{false};
+    bool opensNeverWait_ = false;
     std::atomic<bool> batched_{false}; // readers read a batch at a time from now on
     std::mutex mutex_; // guards the members below, and the progress's count once closed
     std::condition_variable readerEnded_;

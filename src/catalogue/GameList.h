@@ -39,6 +39,9 @@ struct GameListRead {
     QStringList entries;  // in list order
     bool complete = true; // false when a read failed, or hung and was left out
     int folderError = 0;  // why the folder itself could not be read (an errno value), or 0
+    // The folder's file system answers an open of a cached name without waiting (see
+    // common::opensNeverWait): only there may the window's thread open its images itself.
+    bool opensNeverWait = false;
 };
 
 // How long a read waits for images whose reads no longer return, once nothing else is left

@@ -4,6 +4,7 @@
 #include "DeepFolder.h"
 #include "GameEntries.h"
 #include "ReadLatch.h"
+#include "TmpfsMount.h"
 #include "catalogue/FlagsAtOnce.h"
 #include "catalogue/FolderListing.h"
 #include "catalogue/GameEntry.h"
@@ -161,6 +162,8 @@ private slots:
     void bigFolderIsReadConcurrently();
     void unreadableFolderGivesItsError_data();
     void unreadableFolderGivesItsError();
+    void folderReadSaysWhetherOpensWait_data();
+    void folderReadSaysWhetherOpensWait();
     void jobThreadRunsTheNewestWaitingJob();
     void jobThreadLeftBehindWhileItsJobHangs();
     void waitingIsToldFromWork();
@@ -567,6 +570,31 @@ void CatalogueTest::bigFolderIsReadConcurrently() {
         QVERIFY(dir().mkdir(QStringLiteral("folder %1.gbc").arg(i)));
     sortGameEntries(expected);
     QCOMPARE(gameEntries(dir().path()), expected);
+}
+
+// Only a local file system may be opened from the window's thread; anything else (here a
+// kernel's own, where a share's would fail the same way) is taken to wait.
+void CatalogueTest::folderReadSaysWhetherOpensWait_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("neverWait");
+    QTest::newRow("tmpfs") << "tmpfs" << true;
+    QTest::newRow("proc") << "proc" << false;
+}
+
+void CatalogueTest::folderReadSaysWhetherOpensWait() {
+    QFETCH(QString, kind);
+    QFETCH(bool, neverWait);
+    QString folder = "/proc/self";
+    std::optional<TmpfsMount> mount;
+    if (kind == "tmpfs") {
+        folder = dir().filePath("card");
+        QVERIFY(QDir(folder).mkpath("."));
+        mount.emplace(folder, 0);
+        if (!mount->isMounted())
+            QSKIP(qPrintable("a tmpfs cannot be mounted here: " + mount->error()));
+        writeImage(QDir(folder), "game.gb", ImageBytes().title("GAME").bytes());
+    }
+    QCOMPARE(readGameList(folder, std::make_shared<ReadProgress>()).opensNeverWait, neverWait);
 }
 
 void CatalogueTest::unreadableFolderGivesItsError_data() {
