@@ -672,6 +672,8 @@ void SettingsTest::noFolderIsRemembered_data() {
     QTest::newRow("nothing") << "" << QByteArray();
     QTest::newRow("an empty file") << "file" << QByteArray();
     QTest::newRow("a relative path") << "file" << QByteArray("Games");
+    QTest::newRow("a NUL byte within") << "file" << QByteArray("/tmp\0/home/player", 17);
+    QTest::newRow("a NUL byte at the end") << "file" << QByteArray("/tmp\0", 5);
     QTest::newRow("a fifo") << "fifo" << QByteArray();
     QTest::newRow("a folder") << "folder" << QByteArray();
 }
@@ -693,6 +695,7 @@ void SettingsTest::rememberingLeavesTheOptionsAlone() {
     QVERIFY(rememberFolder("/home/player/Games"));
     QCOMPARE(readFile(storeFile()), before);
     QVERIFY(!rememberFolder("relative"));
+    QVERIFY(!rememberFolder(QByteArray("/tmp\0/elsewhere", 15)));
     QCOMPARE(rememberedFolder(), QByteArray("/home/player/Games"));
 }
 
