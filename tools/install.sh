@@ -23,8 +23,7 @@ folder instead of building.
 EOF
 }
 
-# Where things go, or what is missing to know it. The menu entries' folder is the program's
-# to say (see entry_of).
+# Where things go, or what is missing to know it.
 find_places() {
     if [[ "${HOME:-}" != /* ]]; then
         refuse "install.sh installs Tebrix for you, under your home folder, but HOME is not set" \
@@ -38,6 +37,10 @@ find_places() {
     fi
     prefix="$HOME/.local"
     manifest="$prefix/share/tebrix/installed-files"
+    # Where the program puts the user's menu entries (menu::userApplicationsFolder).
+    local data="${XDG_DATA_HOME:-}"
+    [[ "$data" == /* ]] || data="$HOME/.local/share"
+    applications="$data/applications"
 }
 
 # What this script installed before, one path a line; none on a first run.
@@ -58,18 +61,53 @@ is_ours() {
     return 1
 }
 
-# The menu entry file of FOLDER as PROGRAM names it, in $entry, and the folder of the menu
-# entries in $applications. Fails where PROGRAM cannot say (it is gone, or too old to know).
+# The menu entry file of FOLDER (its real path) in $entry, named as the program names it
+# (common::desktopEntryName): the application id, then the start of the SHA-256 of the
+# folder's path. Known here, a conflict is found before anything is built, and without a
+# program to ask, such as after the package that made the entry was removed.
 entry_of() {
-    local program="$1" folder="$2"
-    entry="$("$program" --menu-entry-path "$folder")" || return 1
-    applications="${entry%/*}"
+    local folder="$1" app_id hash
+    app_id="$(sed -n 's/^set(TEBRIX_APP_ID \([^ )]*\))$/\1/p' "$repo/CMakeLists.txt")"
+    hash="$(printf '%s' "$folder" | sha256sum)"
+    entry="$applications/$app_id.folder_${hash:0:16}.desktop"
 }
 
 # An entry the earlier install.sh wrote: it started a copy of tebrix inside the folder.
 is_earlier_entry() {
     local entry="$1" folder="$2"
     grep -qxF "Path=$folder" "$entry" 2>/dev/null
+}
+
+# An entry that `tebrix --add-to-menu` made for a program that is gone, as the package's
+# entries are once it is removed: its TryExec names a tebrix that no longer runs, so it
+# starts nothing and is Tebrix's own to replace.
+is_entry_of_gone_program() {
+    local entry="$1" program
+    program="$(sed -n 's/^TryExec=//p' "$entry" | head -n 1)"
+    [[ "${program##*/}" == tebrix ]] && ! command -v -- "$program" >/dev/null
+}
+
+# FOLDER's menu entry, in $entry, may be written: there is none, or it is one that Tebrix may
+# replace, said in $replaces (ours, earlier or gone). Anything else is refused, before
+# anything is built or changed, with the command that takes it away.
+check_folder_entry() {
+    local folder="$1"
+    entry_of "$folder"
+    replaces=""
+    if [[ ! -e "$entry" ]]; then
+        return
+    elif is_ours "$entry"; then
+        replaces=ours
+    elif is_earlier_entry "$entry" "$folder"; then
+        replaces=earlier
+    elif is_entry_of_gone_program "$entry"; then
+        replaces=gone
+    else
+        refuse "$entry is there already, the menu entry for $folder, and was not made by" \
+            "install.sh nor by a Tebrix that is gone; nothing was changed. If you no longer" \
+            "need it, remove it, then run install.sh again:" \
+            "  rm -- $(printf '%q' "$entry")"
+    fi
 }
 
 refresh_menu_caches() {
@@ -169,21 +207,16 @@ write_manifest() {
 }
 
 install_for_folder() {
-    local build="${TEBRIX_BUILD:-}" entry earlier=false
+    local build="${TEBRIX_BUILD:-}" entry replaces
     find_places
     real_folder "$1"
     read_manifest
+    check_folder_entry "$folder"
     if [[ -z "$build" ]]; then
         build_release tebrix tebrix_dist_files
         build="$repo/build"
     fi
     stage_install "$build"
-    entry_of "$staging$prefix/bin/tebrix" "$folder"
-    if [[ -e "$entry" ]] && ! is_ours "$entry"; then
-        is_earlier_entry "$entry" "$folder" ||
-            refuse "$entry is there already and was not made by install.sh; nothing was changed."
-        earlier=true
-    fi
     write_manifest "$entry"
     commit_staged
     committed=true
@@ -195,9 +228,11 @@ install_for_folder() {
         echo "image, work once it is (Debian adds it at login when the folder exists, so log"
         echo "out and in again)."
     fi
-    if $earlier; then
+    if [[ "$replaces" == earlier ]]; then
         echo "It replaces the menu entry of an earlier install, which started a copy of tebrix"
         echo "in $folder."
+    elif [[ "$replaces" == gone ]]; then
+        echo "It replaces the menu entry for $folder that a Tebrix no longer there had left."
     fi
     if [[ -e "$folder/tebrix" || -e "$folder/Tebrix.txt" ]]; then
         echo "The copies of tebrix and Tebrix.txt in $folder are left as they are; delete them if"
@@ -210,10 +245,7 @@ remove_folder() {
     find_places
     read_manifest
     IFS= read -r -d '' folder < <(realpath -z -m -- "$1")
-    entry_of "$prefix/bin/tebrix" "$folder" 2>/dev/null ||
-        refuse "install.sh asks the installed Tebrix ($prefix/bin/tebrix) where the menu entry" \
-            "lies, and it cannot say: it is missing, or older than this script. Install it again" \
-            "with tools/install.sh FOLDER, then try once more. Nothing was changed."
+    entry_of "$folder"
     if [[ ! -e "$entry" ]]; then
         echo "The menu holds no entry for $folder."
         return
@@ -245,8 +277,8 @@ remove_cache_of_nothing() {
 # another tebrix, such as the package's, stay.
 # Every folder's entry is named as $entry is, after the application id (see entry_of).
 remove_entries_of_program() {
-    local program="$prefix/bin/tebrix" real candidate
-    [[ -n "${entry:-}" ]] || return 0
+    local program="$prefix/bin/tebrix" real candidate entry
+    entry_of /
     real="$(realpath -e -- "$program" 2>/dev/null || printf '%s' "$program")"
     for candidate in "${entry%.folder_*}".folder_*.desktop; do
         [[ -f "$candidate" ]] || continue
@@ -264,8 +296,6 @@ uninstall() {
         echo "install.sh has installed nothing here ($manifest is missing)."
         return
     fi
-    # Asked before the program goes; any folder's entry tells where the entries lie.
-    entry_of "$prefix/bin/tebrix" / 2>/dev/null || applications="$prefix/share/applications"
     data="${applications%/*}"
     remove_entries_of_program
     for path in "${installed[@]}"; do

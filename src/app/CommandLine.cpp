@@ -45,10 +45,7 @@ CommandLine parseCommandLine(int argc, char** argv) {
         Texts::tr("Add a menu entry \"Tebrix (FOLDER's name)\" that opens FOLDER, for you alone."));
     const QCommandLineOption remove(QStringLiteral("remove-from-menu"),
                                     Texts::tr("Remove FOLDER's menu entry again."));
-    // For tools/install.sh, which asks where a folder's entry lies instead of naming it again.
-    QCommandLineOption entryPath(QStringLiteral("menu-entry-path"));
-    entryPath.setFlags(QCommandLineOption::HiddenFromHelp);
-    parser.addOptions({add, remove, entryPath});
+    parser.addOptions({add, remove});
     parser.addPositionalArgument(
         Texts::tr("FOLDER | IMAGE"),
         Texts::tr("The folder of images to list, or an image to select in its folder."),
@@ -81,8 +78,6 @@ CommandLine parseCommandLine(int argc, char** argv) {
         action = CommandLine::Action::AddToMenu;
     else if (parser.isSet(remove))
         action = CommandLine::Action::RemoveFromMenu;
-    else if (parser.isSet(entryPath))
-        action = CommandLine::Action::MenuEntryPath;
     if (action == CommandLine::Action::Window)
         return {action, path, {}};
     if (path.isEmpty())

@@ -57,15 +57,9 @@ int answer(const QString& text, int status) {
 }
 
 menu::Outcome menuOutcome(const CommandLine& command) {
-    switch (command.action) {
-    case CommandLine::Action::AddToMenu:
+    if (command.action == CommandLine::Action::AddToMenu)
         return menu::addToMenu(command.path, common::executablePath());
-    case CommandLine::Action::RemoveFromMenu:
-        return menu::removeFromMenu(command.path);
-    default:
-        break;
-    }
-    return menu::findEntry(command.path); // where the entry lies, for tools/install.sh
+    return menu::removeFromMenu(command.path);
 }
 
 int changeMenu(int argc, char** argv, const CommandLine& command) {
@@ -228,7 +222,6 @@ int main(int argc, char** argv) {
     }
     case CommandLine::Action::AddToMenu:
     case CommandLine::Action::RemoveFromMenu:
-    case CommandLine::Action::MenuEntryPath:
         return changeMenu(argc, argv, command);
     case CommandLine::Action::Window:
         break;

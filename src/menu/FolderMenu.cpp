@@ -92,10 +92,18 @@ Outcome addToMenu(const QByteArray& folder, const QByteArray& program) {
     return Outcome{true, Texts::tr("The menu has \"Tebrix (%1)\" now: %2").arg(name, path)};
 }
 
+namespace {
+
+// The menu entry file of FOLDER, a path as given (relative to the working folder), as the
+// message; whether or not the folder is still there: a folder on a card that was taken out
+// is named as it was when it was added, however the path is spelt (see common::realPath).
+// Not done, saying why, without a place for menu entries.
 Outcome findEntry(const QByteArray& folder) {
     const QString path = folderEntryPath(common::realPath(common::absolutePathBytes(folder)));
     return path.isEmpty() ? failure(noHomeText()) : Outcome{true, path};
 }
+
+} // namespace
 
 Outcome removeFromMenu(const QByteArray& folder) {
     const Outcome entry = findEntry(folder);

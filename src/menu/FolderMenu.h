@@ -19,12 +19,6 @@ QString userApplicationsFolder();
 // common::desktopEntryName names it; empty where userApplicationsFolder is.
 QString folderEntryPath(const QByteArray& realFolder);
 
-// The menu entry file of FOLDER, a path as given (relative to the working folder), as the
-// message; whether or not the folder is still there: a folder on a card that was taken out
-// is named as it was when it was added, however the path is spelt (see common::realPath).
-// Not done, saying why, without a place for menu entries.
-Outcome findEntry(const QByteArray& folder);
-
 // Writes (or rewrites) the menu entry "Tebrix (FOLDER's name)" that starts PROGRAM on FOLDER,
 // a path as given (relative to the working folder). Nothing is written into FOLDER itself.
 Outcome addToMenu(const QByteArray& folder, const QByteArray& program);

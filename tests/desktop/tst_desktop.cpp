@@ -53,6 +53,19 @@ QStringList filesUnder(const QString& folder) {
     return files;
 }
 
+// A stand-in for COMMAND in FOLDER, to be put first on the PATH: it touches the file that
+// TEBRIX_TEST_MARK names, runs the shell lines BEFORE, then the real command.
+bool writeStandIn(const QString& folder, const QString& command, const QByteArray& before) {
+    const QString real = QStandardPaths::findExecutable(command);
+    QFile standIn(QDir(folder).filePath(command));
+    if (real.isEmpty() || !standIn.open(QIODevice::WriteOnly))
+        return false;
+    standIn.write("#!/bin/sh\n: >\"$TEBRIX_TEST_MARK\"\n" + before + "exec \"" +
+                  QFile::encodeName(real) + "\" \"$@\"\n");
+    standIn.close();
+    return standIn.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+}
+
 } // namespace
 
 class DesktopTest : public QObject {
@@ -75,6 +88,8 @@ private slots:
     void uninstallTakesAwayTheEntriesOfItsProgram();
     void earlierEntryIsReplacedAndItsCopyLeftAlone();
     void neverOverwritesAFileItDidNotInstall();
+    void entryInTheWayIsSeenBeforeBuilding_data();
+    void entryInTheWayIsSeenBeforeBuilding();
     void refusesFolder_data();
     void refusesFolder();
     void refusesHome_data();
@@ -349,6 +364,57 @@ void DesktopTest::neverOverwritesAFileItDidNotInstall() {
     QCOMPARE(filesUnder(installer_->home()), QStringList{".local/bin/tebrix"});
 }
 
+void DesktopTest::entryInTheWayIsSeenBeforeBuilding_data() {
+    QTest::addColumn<QString>("tryExec"); // of the entry in the way; empty: a tebrix now gone
+    QTest::addColumn<bool>("replaced");
+    QTest::newRow("of a Tebrix that is gone, as a removed package's") << QString() << true;
+    QTest::newRow("of a Tebrix still there") << QStringLiteral(TEBRIX_EXE) << false;
+    QTest::newRow("of another program") << QStringLiteral("/bin/sh") << false;
+}
+
+// A folder's menu entry that install.sh would overwrite is looked at before anything is
+// built: before cmake runs at all. One that starts a Tebrix no longer there starts nothing
+// and is replaced; any other is left alone, and the player is told how to remove it.
+void DesktopTest::entryInTheWayIsSeenBeforeBuilding() {
+    QFETCH(QString, tryExec);
+    QFETCH(bool, replaced);
+    const QString folder = makeFolder(QStringLiteral("games"));
+    const QString entryName = common::desktopEntryName(QFile::encodeName(folder)) + ".desktop";
+    const QString entry = installer_->home() + "/.local/share/applications/" + entryName;
+    QVERIFY(QDir().mkpath(QFileInfo(entry).path()));
+    const QByteArray program = QFile::encodeName(
+        tryExec.isEmpty() ? place_->filePath(QStringLiteral("removed/usr/bin/tebrix")) : tryExec);
+    const QByteArray text =
+        "[Desktop Entry]\nType=Application\nName=Tebrix (games)\nTryExec=" + program +
+        "\nExec=" + program + " \"" + QFile::encodeName(folder) + "\"\n";
+    QFile inTheWay(entry);
+    QVERIFY(inTheWay.open(QIODevice::WriteOnly));
+    inTheWay.write(text);
+    inTheWay.close();
+    const QTemporaryDir bin;
+    QVERIFY(bin.isValid());
+    const QString mark = bin.filePath("cmake ran");
+    QVERIFY(writeStandIn(bin.path(), "cmake", {}));
+    QProcessEnvironment environment = installer_->environment();
+    environment.insert("PATH", bin.path() + ':' + environment.value("PATH"));
+    environment.insert("TEBRIX_TEST_MARK", mark);
+
+    const Installer::Result result = installer_->runWith({folder}, environment);
+    if (replaced) {
+        QVERIFY2(result.exitCode == 0, qPrintable(result.errors));
+        QCOMPARE(installer_->entries(), QStringList{entry});
+        QCOMPARE(desktopEntryValue(entry, "TryExec"), installer_->program());
+        QVERIFY2(result.output.contains("that a Tebrix no longer there had left"),
+                 qPrintable(result.output));
+        return;
+    }
+    QCOMPARE(result.exitCode, 1);
+    QVERIFY2(result.errors.contains("\n  rm -- " + entry + '\n'), qPrintable(result.errors));
+    QVERIFY(!QFile::exists(mark));
+    QCOMPARE(contentsOf(entry), text);
+    QCOMPARE(filesUnder(installer_->home()), {".local/share/applications/" + entryName});
+}
+
 void DesktopTest::refusesFolder_data() {
     QTest::addColumn<QByteArray>("name"); // empty: no folder at all
     QTest::addColumn<QString>("reason");
@@ -425,19 +491,12 @@ void DesktopTest::interruptedInstallLeavesNothing() {
     QFETCH(QString, command);
     QFETCH(int, signal);
     QFETCH(bool, toTheGroup);
-    const QString real = QStandardPaths::findExecutable(command);
-    QVERIFY(!real.isEmpty());
     // A stand-in that says when it runs, then holds the script there for a moment.
     const QTemporaryDir bin;
     const QTemporaryDir tmp;
     QVERIFY(bin.isValid() && tmp.isValid());
     const QString mark = bin.filePath("running");
-    QFile standIn(bin.filePath(command));
-    QVERIFY(standIn.open(QIODevice::WriteOnly));
-    standIn.write("#!/bin/sh\n: >\"$TEBRIX_TEST_MARK\"\nsleep 1\nexec \"" +
-                  QFile::encodeName(real) + "\" \"$@\"\n");
-    standIn.close();
-    QVERIFY(standIn.setPermissions(QFile::ReadOwner | QFile::ExeOwner));
+    QVERIFY(writeStandIn(bin.path(), command, "sleep 1\n"));
     QProcessEnvironment environment = installer_->environment();
     environment.insert("PATH", bin.path() + ':' + environment.value("PATH"));
     environment.insert("TMPDIR", tmp.path());
