@@ -261,13 +261,13 @@ Berichtigen Sie den Pfad im Befehl nach „Anderer:“.</translation>
         <translation>„%1“ endete sofort, mit dem Exit-Status %2.</translation>
     </message>
     <message>
-        <source>It wrote nothing to its error output.</source>
-        <translation>Es hat nichts in seine Fehlerausgabe geschrieben.</translation>
+        <source>It wrote nothing to its error output, nor to its standard output.</source>
+        <translation>Es hat nichts in seine Fehlerausgabe geschrieben und nichts in seine Standardausgabe.</translation>
     </message>
     <message>
-        <source>The last lines of its error output:
+        <source>The last lines of its standard and error output:
 %1</source>
-        <translation>Die letzten Zeilen seiner Fehlerausgabe:
+        <translation>Die letzten Zeilen seiner Standard- und Fehlerausgabe:
 %1</translation>
     </message>
     <message>

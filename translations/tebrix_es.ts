@@ -261,13 +261,13 @@ Corrija la ruta en el comando tras «Otro:».</translation>
         <translation>«%1» terminó enseguida, con el código de salida %2.</translation>
     </message>
     <message>
-        <source>It wrote nothing to its error output.</source>
-        <translation>No escribió nada en su salida de errores.</translation>
+        <source>It wrote nothing to its error output, nor to its standard output.</source>
+        <translation>No escribió nada en su salida de errores, ni en su salida estándar.</translation>
     </message>
     <message>
-        <source>The last lines of its error output:
+        <source>The last lines of its standard and error output:
 %1</source>
-        <translation>Las últimas líneas de su salida de errores:
+        <translation>Las últimas líneas de su salida estándar y de errores:
 %1</translation>
     </message>
     <message>

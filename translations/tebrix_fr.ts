@@ -261,13 +261,13 @@ Corrigez le chemin dans la commande après «&#x202f;Autre&#xa0;:&#x202f;».</tr
         <translation>«&#x202f;%1&#x202f;» s’est arrêté aussitôt, avec le code de sortie %2.</translation>
     </message>
     <message>
-        <source>It wrote nothing to its error output.</source>
-        <translation>Il n’a rien écrit sur sa sortie d’erreur.</translation>
+        <source>It wrote nothing to its error output, nor to its standard output.</source>
+        <translation>Il n’a rien écrit sur sa sortie d’erreur, ni sur sa sortie standard.</translation>
     </message>
     <message>
-        <source>The last lines of its error output:
+        <source>The last lines of its standard and error output:
 %1</source>
-        <translation>Les dernières lignes de sa sortie d’erreur&#xa0;:
+        <translation>Les dernières lignes de sa sortie standard et de sa sortie d’erreur&#xa0;:
 %1</translation>
     </message>
     <message>

@@ -116,16 +116,16 @@ QString folderNotAnsweringText(const QString& folder) {
 }
 
 QString earlyFailureText(const QString& program, bool signalled, int status,
-                         const QString& errorOutput) {
+                         const QString& output) {
     const QString how = signalled ? Texts::tr("\"%1\" ended at once: it was ended by signal %2.")
                                         .arg(program, signalName(status))
                                   : Texts::tr("\"%1\" ended at once, with exit status %2.")
                                         .arg(program, QString::number(status));
-    const QString output =
-        errorOutput.isEmpty()
-            ? Texts::tr("It wrote nothing to its error output.")
-            : Texts::tr("The last lines of its error output:\n%1").arg(errorOutput);
-    return how + QLatin1String("\n\n") + output;
+    const QString said =
+        output.isEmpty()
+            ? Texts::tr("It wrote nothing to its error output, nor to its standard output.")
+            : Texts::tr("The last lines of its standard and error output:\n%1").arg(output);
+    return how + QLatin1String("\n\n") + said;
 }
 
 } // namespace launch

@@ -29,7 +29,7 @@ QString notExecutableText(const QString& program);
 QString couldNotStartText(const QString& program);
 // A launch has waited on the folder of images for some seconds.
 QString folderNotAnsweringText(const QString& folder);
-QString earlyFailureText(const QString& program, bool signalled, int status,
-                         const QString& errorOutput);
+// OUTPUT: the last lines the program wrote to its standard and error output.
+QString earlyFailureText(const QString& program, bool signalled, int status, const QString& output);
 
 } // namespace launch

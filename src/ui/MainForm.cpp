@@ -441,8 +441,8 @@ void MainForm::launchSelected(Qt::MouseButton button) {
 
 void MainForm::showEarlyFailure(const launch::ProgramEnd& end) {
     if (end.isEarlyFailure())
-        showMessageBox(this, launch::earlyFailureText(end.program, end.signalled, end.status,
-                                                      end.errorOutput));
+        showMessageBoxLater(
+            this, launch::earlyFailureText(end.program, end.signalled, end.status, end.output));
 }
 
 settings::OptionValues MainForm::currentOptions() const {

@@ -116,4 +116,9 @@ void showMessageBox(QWidget* parent, const QString& text) {
     box.exec();
 }
 
+void showMessageBoxLater(QWidget* parent, const QString& text) {
+    QMetaObject::invokeMethod(
+        parent, [parent, text] { showMessageBox(parent, text); }, Qt::QueuedConnection);
+}
+
 } // namespace ui

@@ -33,4 +33,10 @@ private:
 // Shows the message and returns when the user has dismissed it.
 void showMessageBox(QWidget* parent, const QString& text);
 
+// Shows the message once the event or signal being handled has returned, and returns at once:
+// for a receiver of a signal whose sender may go while the box waits on the user, which would
+// leave the sender's code running on an object that is gone. Nothing is shown if PARENT goes
+// first.
+void showMessageBoxLater(QWidget* parent, const QString& text);
+
 } // namespace ui

@@ -17,7 +17,10 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <QScopeGuard>
+
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -145,6 +148,7 @@ private slots:
     void imageBeyondPathMaxStarts();
     void earlyEnd_data();
     void earlyEnd();
+    void outputReachesTheTerminal();
     void aProgramThatRunsOnIsNotReported();
     void errorOutputTakesAFixedRoom_data();
     void errorOutputTakesAFixedRoom();
@@ -583,7 +587,7 @@ void LaunchTest::earlyEnd_data() {
     QTest::addColumn<QByteArray>("script");
     QTest::addColumn<bool>("signalled");
     QTest::addColumn<int>("status");
-    QTest::addColumn<QString>("errorOutput");
+    QTest::addColumn<QString>("output");
     QTest::addColumn<bool>("reported");
     // clang-format off
     QTest::newRow("rejects a switch") << QByteArray("echo 'usage: ZAMP [options] image' >&2; echo \"ZAMP: invalid option -- 'n'\" >&2; exit 3") << false << 3 << "usage: ZAMP [options] image\nZAMP: invalid option -- 'n'" << true;
@@ -591,6 +595,9 @@ void LaunchTest::earlyEnd_data() {
     QTest::newRow("fails silently") << QByteArray("exit 1") << false << 1 << "" << true;
     QTest::newRow("much error output, last lines kept") << QByteArray("i=0; while [ $i -lt 20000 ]; do echo \"line $i\" >&2; i=$((i+1)); done; exit 4") << false << 4 << "line 19992\nline 19993\nline 19994\nline 19995\nline 19996\nline 19997\nline 19998\nline 19999" << true;
     QTest::newRow("ends well at once") << QByteArray("echo 'a note' >&2; exit 0") << false << 0 << "" << false;
+    QTest::newRow("says why on standard output") << QByteArray("echo 'Could not run game: not a Game Boy image'; exit 1") << false << 1 << "Could not run game: not a Game Boy image" << true;
+    QTest::newRow("both outputs, in the order written") << QByteArray("echo one; echo two >&2; echo three; echo four >&2; exit 2") << false << 2 << "one\ntwo\nthree\nfour" << true;
+    QTest::newRow("a child it left holds its output open") << QByteArray("echo 'important error' >&2; sleep 5 & exit 3") << false << 3 << "important error" << true;
     // clang-format on
 }
 
@@ -598,7 +605,7 @@ void LaunchTest::earlyEnd() {
     QFETCH(QByteArray, script);
     QFETCH(bool, signalled);
     QFETCH(int, status);
-    QFETCH(QString, errorOutput);
+    QFETCH(QString, output);
     QFETCH(bool, reported);
     emulator_->install("ZAMP", script);
     StartedProgram* started = launch(Qt::LeftButton, optionsWith(0, 0), addImage("game.gb"));
@@ -611,8 +618,40 @@ void LaunchTest::earlyEnd() {
     QCOMPARE(end.status, status);
     QVERIFY(end.early);
     QCOMPARE(end.isEarlyFailure(), reported);
-    QCOMPARE(end.errorOutput, errorOutput);
+    QCOMPARE(end.output, output);
     QCOMPARE(messages_, QStringList());
+}
+
+// Started from a terminal, the launcher's terminal shows what its programs write, both
+// outputs, as it would had the player started them there.
+void LaunchTest::outputReachesTheTerminal() {
+    emulator_->install("ZAMP", "echo 'on standard output'; echo 'on error output' >&2; exit 3");
+    const int terminal = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    QVERIFY(terminal >= 0);
+    const auto closeTerminal = qScopeGuard([terminal] { close(terminal); });
+    QVERIFY(grantpt(terminal) == 0 && unlockpt(terminal) == 0);
+    const int side = open(ptsname(terminal), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    QVERIFY(side >= 0);
+    // The launcher's error output is the terminal while the game starts.
+    const int saved = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+    dup2(side, STDERR_FILENO);
+    StartedProgram* started = launch(Qt::LeftButton, optionsWith(0, 0), addImage("game.gb"));
+    dup2(saved, STDERR_FILENO);
+    close(saved);
+    close(side);
+    QVERIFY(started);
+    QSignalSpy ended(started, &StartedProgram::ended);
+    QVERIFY(ended.wait(10000));
+    QByteArray shown; // without the carriage returns a terminal adds
+    const auto readTerminal = [&] {
+        pollfd waiting{terminal, POLLIN, 0};
+        char bytes[4096];
+        ssize_t got = 0;
+        while (poll(&waiting, 1, 0) > 0 && (got = read(terminal, bytes, sizeof bytes)) > 0)
+            shown.append(QByteArray(bytes, got).replace('\r', ""));
+        return shown;
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(readTerminal(), "on standard output\non error output\n", 10000);
 }
 
 void LaunchTest::aProgramThatRunsOnIsNotReported() {
@@ -673,8 +712,7 @@ void LaunchTest::errorOutputTakesAFixedRoom() {
     QVERIFY(!end.signalled);
     QCOMPARE(end.status, 5);
     if (end.early) // the report's lines, unless a loaded machine took longer than that
-        QVERIFY2(end.errorOutput.endsWith("a line of noise\nthe last line"),
-                 qPrintable(end.errorOutput));
+        QVERIFY2(end.output.endsWith("a line of noise\nthe last line"), qPrintable(end.output));
 }
 
 void LaunchTest::earlyFailureText_data() {

@@ -5,12 +5,15 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
+#include <QPointer>
 #include <QScreen>
 #include <QStringList>
 #include <QTimer>
 
 // Watches for modal windows while it exists: records each one and dismisses it, so a test
-// never waits on a box by hand. Message boxes are answered with their OK button.
+// never waits on a box by hand. Message boxes are answered with their OK button. Each is
+// dismissed once it has been up for leaveOpenMilliseconds, as a user reading it would.
 class ModalWatcher : public QObject {
 public:
     struct Seen {
@@ -22,7 +25,7 @@ public:
         QWidget* owner;
     };
 
-    ModalWatcher() {
+    explicit ModalWatcher(int leaveOpenMilliseconds = 0) : leaveOpen_(leaveOpenMilliseconds) {
         connect(&timer_, &QTimer::timeout, this, &ModalWatcher::dismiss);
         timer_.start(10);
     }
@@ -40,6 +43,12 @@ private:
     void dismiss() {
         QWidget* modal = QApplication::activeModalWidget();
         if (modal == nullptr)
+            return;
+        if (modal != open_) {
+            open_ = modal;
+            openFor_.start();
+        }
+        if (openFor_.elapsed() < leaveOpen_)
             return;
         Seen box{QString::fromLatin1(modal->metaObject()->className()),
                  modal->windowTitle(),
@@ -70,4 +79,7 @@ private:
     }
 
     QTimer timer_;
+    int leaveOpen_;
+    QPointer<QWidget> open_;
+    QElapsedTimer openFor_;
 };

@@ -153,6 +153,7 @@ private slots:
     void longCommandLineStaysOnScreen();
     void longStoredCommandIsKeptWhole();
     void earlyFailureIsShown();
+    void earlyFailureLeftOpenOutlivesItsProgram();
     void oneLaunchWaitsOnAFolderThatDoesNotAnswer();
     void playsPressActionActsAsALeftPress();
     void listKeepsItsSelection_data();
@@ -1325,6 +1326,23 @@ void TestMainForm::earlyFailureIsShown() {
     QVERIFY(watcher.seen.first().okOnly);
     QCOMPARE(watcher.seen.first().text,
              earlyFailureText("ZAMP", false, 3, "ZAMP: invalid option -- 'n'"));
+}
+
+// The message stays up while the wait for the program's output ends and the keeper of its
+// output ends too, after which the program's watcher goes: the box must not be shown inside
+// anything of the watcher's.
+void TestMainForm::earlyFailureLeftOpenOutlivesItsProgram() {
+    emulator_->install("ZAMP", "echo 'ZAMP: cannot run this image' >&2; sleep 2 & exit 3");
+    addGames();
+    openForm();
+    const ModalWatcher watcher(kEarlyEndMilliseconds + 1500);
+    pressPlay(Qt::LeftButton);
+    QVERIFY(emulator_->waitForStart());
+    QTRY_COMPARE_WITH_TIMEOUT(watcher.seen.size(), 1, 20000);
+    QCOMPARE(watcher.seen.first().text,
+             earlyFailureText("ZAMP", false, 3, "ZAMP: cannot run this image"));
+    QTest::qWait(500); // whatever was left to run after the box
+    QCOMPARE(watcher.seen.size(), 1);
 }
 
 void TestMainForm::playsPressActionActsAsALeftPress() {
