@@ -30,6 +30,7 @@ test_packages=(
     xvfb xdotool dbus at-spi2-core python3-pyatspi # the windows on a real X server, read
                                                    # through the accessibility bus
     openbox x11-utils # a window manager, and xprop to read the hints it is given
+    libfuse3-dev pkgconf # a share whose server stalls, served by the window tests themselves
 )
 package_packages=(
     dpkg-dev # dpkg-shlibdeps, which finds the package's dependencies

@@ -26,8 +26,9 @@ bool startDetached(std::function<void()> job);
 int readingThreadsRunning();
 
 // One long-lived thread that runs the jobs given to it one after another, so a stream of
-// small reads (a selection's flags) starts no thread of its own each. A job given while
-// another runs waits, and a newer one takes the place of one still waiting. Only while a job
+// small reads (a selection's flags) starts no thread of its own each. Its caller gives it the
+// next job only once the last has reported back, and decides which job that is: a job given
+// while another runs waits for it. Only while a job
 // runs does the thread count in readingThreadsRunning. When this goes, an idle thread ends
 // with it; one whose job hangs is left behind with the job.
 class JobThread {

@@ -16,32 +16,40 @@ FolderReads::~FolderReads() {
         listProgress_->cancelled = true;
 }
 
+void FolderReads::setFolder(const QString& folder) {
+    folder_ = folder;
+    opensNeverWait_ = false;
+}
+
 void FolderReads::readGameList() {
     if (listProgress_)
         listProgress_->cancelled = true;
-    listProgress_ = std::make_shared<catalogue::ReadProgress>();
-    const quint64 generation = ++listGeneration_;
-    const bool started =
-        common::startDetached([this, send = post_.sender(), folder = folder_,
-                               progress = listProgress_, readTitle = reads_.title, generation] {
+    auto progress = std::make_shared<catalogue::ReadProgress>();
+    listProgress_ = progress;
+    const bool started = common::startDetached(
+        [this, send = post_.sender(), folder = folder_, progress, readTitle = reads_.title] {
             auto read = std::make_shared<const catalogue::GameListRead>(
                 catalogue::readGameList(folder, progress, readTitle));
             // `this` is only reached on the window's thread, and only while it exists.
-            send([this, generation, read] { finishGameListRead(generation, *read); });
+            send([this, progress, read] { finishGameListRead(*progress, *read); });
         });
     if (!started)
         QMetaObject::invokeMethod(
             this,
-            [this, generation] {
-                finishGameListRead(generation, {{}, false});
+            [this, progress] {
+                finishGameListRead(*progress, {{}, false});
             },
             Qt::QueuedConnection);
 }
 
-void FolderReads::finishGameListRead(quint64 generation, const catalogue::GameListRead& read) {
-    if (generation != listGeneration_)
+// A read called off by a newer one never reports: its own `cancelled`, which told its readers
+// to stop, is the one sign that its list is stale.
+void FolderReads::finishGameListRead(const catalogue::ReadProgress& progress,
+                                     const catalogue::GameListRead& read) {
+    if (progress.cancelled)
         return;
     listProgress_.reset();
+    opensNeverWait_ = read.opensNeverWait;
     emit gameListRead(read);
 }
 
@@ -55,8 +63,10 @@ void FolderReads::startFlagsRead() {
     const QString fileName = *std::exchange(flagsWanted_, std::nullopt);
     const QString path = common::pathInFolder(folder_, fileName);
     flagsReading_ = true;
+    // Only where an open cannot wait: elsewhere the kernel may run a cached name's open
+    // within the call, and a share's server that stalls would hold the window with it.
     if (const std::optional<catalogue::GameFlags> flags =
-            flagsAtOnce_ ? flagsAtOnce_->read(path) : std::nullopt) {
+            flagsAtOnce_ && opensNeverWait_ ? flagsAtOnce_->read(path) : std::nullopt) {
         // Reported as a read on the flags' thread reports, after the selection's own events.
         QMetaObject::invokeMethod(
             this, [this, fileName, flags] { finishFlagsRead(fileName, *flags); },

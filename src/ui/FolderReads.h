@@ -17,8 +17,9 @@ namespace ui {
 // How the window's reads reach the images; tests put readers in that wait on a latch.
 struct HeaderReads {
     catalogue::TitleReader title; // none: the read's own (see catalogue::TitleReader)
-    // None: the flags are read at once where the page cache holds them (FlagsAtOnce), else
-    // with readGameFlags on the flags' thread.
+    // None: the flags are read at once where the page cache holds them (FlagsAtOnce) on a
+    // folder whose file system answers a cached open without waiting, else with
+    // readGameFlags on the flags' thread.
     std::function<catalogue::GameFlags(const QString& path)> flags;
 };
 
@@ -34,7 +35,7 @@ public:
     ~FolderReads() override;
 
     // Reads FOLDER from now on; the reads going on are of the folder before.
-    void setFolder(const QString& folder) { folder_ = folder; }
+    void setFolder(const QString& folder);
 
     // Starts reading the game list; a read still going is called off and never reports.
     void readGameList();
@@ -53,13 +54,21 @@ signals:
 private:
     void startFlagsRead();
     void finishFlagsRead(const QString& fileName, catalogue::GameFlags flags);
-    void finishGameListRead(quint64 generation, const catalogue::GameListRead& read);
+    void finishGameListRead(const catalogue::ReadProgress& progress,
+                            const catalogue::GameListRead& read);
 
     QString folder_;
     HeaderReads reads_;
     ResultPost post_;
     std::shared_ptr<catalogue::ReadProgress> listProgress_;
-    quint64 listGeneration_ = 0;
+    // What the newest list read of the folder found: only then may the window's own thread
+    // open its images (FlagsAtOnce). Until the first is in, nothing is known of it.
+    bool opensNeverWait_ = false;
+    // The one "newest wins" for selections, here on the window's thread rather than in the
+    // flags' thread's queue: only the window knows which selection is newest, and with one
+    // read out at a time (a read at once starts only while none is) no older answer can come
+    // after a newer one, so an answer needs no check of its own. The newest selection asked
+    // for meanwhile waits in flagsWanted_, in the place of any older one.
     bool flagsReading_ = false;
     std::optional<QString> flagsWanted_;
     std::unique_ptr<catalogue::FlagsAtOnce> flagsAtOnce_;

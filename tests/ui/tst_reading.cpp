@@ -3,6 +3,7 @@
 #include "Isolation.h"
 #include "ModalWatcher.h"
 #include "ReadLatch.h"
+#include "StallingMount.h"
 #include "StandInEmulator.h"
 #include "UiTests.h"
 #include "catalogue/GameEntry.h"
@@ -28,6 +29,7 @@
 #include <QTest>
 
 #include <new>
+#include <unistd.h>
 
 using namespace ui;
 
@@ -78,6 +80,7 @@ private slots:
     void rescanDuringAReadShowsOnlyTheNewest();
     void closingDuringAReadLeavesTheReadsBehind();
     void newestSelectionWins();
+    void aSelectionThatStallsLeavesTheWindowAnswering();
     void readThatFailsIsSaid();
     void progressTextKeepsItsLinesApart();
     void aStoreThatHangsHoldsNothingUp();
@@ -270,6 +273,37 @@ void TestReading::newestSelectionWins() {
     QVERIFY(QTest::qWaitFor([this] { return !form_->isReading(); }, 10000));
     QCOMPARE(shown.count(), 1);
     QCOMPARE(fileNamePanel(), "zulu game.gbc");
+}
+
+// A share's server that stalls on one file: the selection's read waits on a thread of its
+// own, and the window's own thread never opens a file there, where a cached name's open is
+// no promise of an answer.
+void TestReading::aSelectionThatStallsLeavesTheWindowAnswering() {
+    const QString share = folder_->filePath("share");
+    QVERIFY(QDir().mkpath(share));
+    StallingMount mount(
+        share,
+        {{"alpha.gb", ImageBytes().title("ALPHA").bytes()},
+         {"puzzle.gb", ImageBytes().title("PUZZLE").at(0x143, 0x80).at(0x146, 0x03).bytes()},
+         {"zulu game.gbc", ImageBytes().title("ZULU").bytes()}},
+        std::chrono::seconds(5));
+    if (!mount.isMounted())
+        QSKIP(qPrintable(mount.error()));
+    form_ = std::make_unique<MainForm>(MainForm::FolderView{share, {}, {}, {}});
+    form_->showWhenReady();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    QTRY_COMPARE(fileNamePanel(), "alpha.gb");
+    QVERIFY(QTest::qWaitFor([this] { return !form_->isReading(); }, 10000));
+
+    mount.stallOpens("puzzle.gb");
+    QTest::keyClick(list(), Qt::Key_Down);
+    QVERIFY(mount.waitForStalled(1));
+    QVERIFY2(!mount.openedBy("puzzle.gb", getpid()), "the window's thread opened the image");
+    QCOMPARE(mount.waiting(), 1); // the window came back from the selection before the open
+    QCOMPARE(fileNamePanel(), "alpha.gb");
+    mount.release();
+    QTRY_COMPARE(fileNamePanel(), "puzzle.gb");
+    QVERIFY(form_->findChild<QLabel*>("SgbPanel")->isEnabled());
 }
 
 void TestReading::readThatFailsIsSaid() {
