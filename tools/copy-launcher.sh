@@ -3,7 +3,6 @@
 # The launcher lists the folder its executable is in, so it goes there as a real copy.
 
 repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-export CMAKE_GENERATOR=Ninja # for a new build folder; an existing one keeps its own
 
 # Builds TARGETS in build/ (the release preset), after installing what building needs.
 build_release() {

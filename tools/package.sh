@@ -7,7 +7,6 @@ set -euo pipefail
 
 repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$repo/build-package" # the package preset's
-export CMAKE_GENERATOR=Ninja # for a new build folder; an existing one keeps its own
 
 if [[ "${1:-}" == --help || "${1:-}" == -h ]]; then
     sed -n '2,5s/^# \{0,1\}//p' "${BASH_SOURCE[0]}"

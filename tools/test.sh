@@ -17,7 +17,6 @@ set -euo pipefail
 
 repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$repo" # the presets are read from the current folder
-export CMAKE_GENERATOR=Ninja # for new build folders; existing ones keep theirs
 
 usage() {
     echo "Usage: tools/test.sh [--sanitize | --threads | --fuzz SECONDS | --format | --package]" >&2
