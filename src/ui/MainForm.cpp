@@ -15,6 +15,7 @@
 #include "ui/FolderOpening.h"
 #include "ui/Fonts.h"
 #include "ui/FrmAboutvex.h"
+#include "ui/GameFinder.h"
 #include "ui/GameListModel.h"
 #include "ui/GameListView.h"
 #include "ui/GroupFrameStyle.h"
@@ -108,7 +109,8 @@ void MainForm::createControls() {
     const QString listHint = tr("Double-click a game, or press Return, to play it.\n"
                                 "Right-click, or press F5, to read the folder again.\n"
                                 "The Menu key, or Shift+F10, shows the command line.\n"
-                                "Ctrl+O, or a folder dropped here, opens another folder.");
+                                "Ctrl+O, or a folder dropped here, opens another folder.\n"
+                                "Ctrl+F finds a game by a part of its title or file name.");
     explain(List1, listHint);
     readingPage_ = new ReadingPage(Frame1);
     readingPage_->hide();
@@ -190,6 +192,7 @@ void MainForm::connectHandlers() {
     auto* rescanKey = new QShortcut(QKeySequence(Qt::Key_F5), this);
     rescanKey->setAutoRepeat(false);
     connect(rescanKey, &QShortcut::activated, this, &MainForm::RefreshGameList);
+    new GameFinder(List1, this);
     auto* openKey = new QShortcut(QKeySequence::Open, this);
     openKey->setAutoRepeat(false);
     connect(openKey, &QShortcut::activated, this, &MainForm::openChosenFolder);

@@ -5,6 +5,7 @@
 #include "GameEntries.h"
 #include "ReadLatch.h"
 #include "TmpfsMount.h"
+#include "catalogue/FindIndex.h"
 #include "catalogue/FlagsAtOnce.h"
 #include "catalogue/FolderListing.h"
 #include "catalogue/GameEntry.h"
@@ -187,6 +188,10 @@ private slots:
     void programFolderWithoutProc();
     void pathParts_data();
     void pathParts();
+    void findHoldsTitlesAndFileNames_data();
+    void findHoldsTitlesAndFileNames();
+    void findGoesRoundALongList_data();
+    void findGoesRoundALongList();
 
 private:
     QDir dir() const { return QDir(folder_->path()); }
@@ -989,6 +994,92 @@ void CatalogueTest::pathParts() {
     QCOMPARE(common::baseName(path), name);
     QCOMPARE(common::baseName(QString::fromLatin1(path)), QString::fromLatin1(name));
     QCOMPARE(common::shownFolderName(QString::fromLatin1(path)), shownName);
+}
+
+// Entries written "TITLE|file name", made as the listing makes them; a line without "|" is
+// taken as it is.
+QStringList findEntries(const QStringList& lines) {
+    QStringList entries;
+    for (const QString& line : lines) {
+        const qsizetype bar = line.indexOf(u'|');
+        entries.append(bar < 0 ? line : makeGameEntry(line.left(bar), line.mid(bar + 1)));
+    }
+    return entries;
+}
+
+void CatalogueTest::findHoldsTitlesAndFileNames_data() {
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<bool>("forward");
+    QTest::addColumn<int>("row");
+    const QStringList games{"ALPHA|alpha.gb", "DR MARIO|dr.gb", "SUPER MARIO|super.gbc",
+                            "TETRIS|falling blocks.gb", "|blank name.gb"};
+    const QString deseret = QString::fromUcs4(U"\U00010400"); // 𐐀, folded 𐐨
+    // clang-format off
+    QTest::newRow("a word from the middle of a title") << games << "mario" << 0 << true << 1;
+    QTest::newRow("from the row given on") << games << "mario" << 1 << true << 1;
+    QTest::newRow("past it") << games << "mario" << 2 << true << 2;
+    QTest::newRow("round past the last") << games << "mario" << 3 << true << 1;
+    QTest::newRow("back") << games << "mario" << 3 << false << 2;
+    QTest::newRow("back round past the first") << games << "mario" << 0 << false << 2;
+    QTest::newRow("back from before the first") << games << "mario" << -1 << false << 2;
+    QTest::newRow("a word from the middle of a file name") << games << "blocks" << 0 << true << 3;
+    QTest::newRow("letters of another case") << games << "SuPeR" << 0 << true << 2;
+    QTest::newRow("a name in the title's place") << games << "[blank" << 0 << true << 4;
+    QTest::newRow("not in any") << games << "zelda" << 2 << true << -1;
+    QTest::newRow("not in any, back") << games << "zelda" << 2 << false << -1;
+    QTest::newRow("nothing to look for") << games << "" << 0 << true << -1;
+    QTest::newRow("not the title's padding") << games << "mario " << 0 << true << -1;
+    QTest::newRow("not across title and name") << games << "tetrisfalling" << 0 << true << -1;
+    QTest::newRow("not across two entries") << games << "alpha.gbdr" << 0 << true << -1;
+    QTest::newRow("Š of a title as š") << QStringList{"A|a.gb", "\u0160KODA|car.gb"} << "\u0161koda" << 0 << true << 1;
+    QTest::newRow("œ as Œ") << QStringList{"A|a.gb", "\u0152UVRE|oeuvre.gb"} << "\u0153uvre" << 0 << true << 1;
+    QTest::newRow("ÿ as Ÿ") << QStringList{"A|a.gb", "\u0178|y.gb"} << "\u00ff" << 0 << true << 1;
+    QTest::newRow("Ä as ä") << QStringList{"A|a.gb", "K\u00c4SE|k.gb"} << "k\u00e4se" << 0 << true << 1;
+    QTest::newRow("a letter beyond 16 bits") << QStringList{"A|a.gb", "B|" + deseret + ".gb"} << QString::fromUcs4(U"\U00010428.GB") << 0 << true << 1;
+    QTest::newRow("ß is no ss") << QStringList{"A|a.gb", "STRA\u00dfE|s.gb"} << "strasse" << 0 << true << -1;
+    QTest::newRow("not the placeholder") << QStringList{"No GB roms :)"} << "roms" << 0 << true << -1;
+    QTest::newRow("an empty list") << QStringList{} << "a" << 0 << true << -1;
+    // clang-format on
+}
+
+void CatalogueTest::findHoldsTitlesAndFileNames() {
+    QFETCH(QStringList, lines);
+    QFETCH(QString, text);
+    QFETCH(int, from);
+    QFETCH(bool, forward);
+    QFETCH(int, row);
+    const FindIndex index(findEntries(lines));
+    QCOMPARE(index.rowCount(), lines.size());
+    const QByteArray folded = foldedForFind(text);
+    QCOMPARE(forward ? index.next(folded, from) : index.previous(folded, from), row);
+}
+
+// Rows "GAME 0" to "GAME 2999": "game 7" is held by rows 7, 70 to 79 and 700 to 799.
+void CatalogueTest::findGoesRoundALongList_data() {
+    QTest::addColumn<int>("from");
+    QTest::addColumn<bool>("forward");
+    QTest::addColumn<int>("row");
+    QTest::newRow("next, close by") << 71 << true << 71;
+    QTest::newRow("next, far on") << 80 << true << 700;
+    QTest::newRow("next, round") << 800 << true << 7;
+    QTest::newRow("back, close by") << 750 << false << 750;
+    QTest::newRow("back, far") << 699 << false << 79;
+    QTest::newRow("back, round") << 6 << false << 799;
+}
+
+void CatalogueTest::findGoesRoundALongList() {
+    QFETCH(int, from);
+    QFETCH(bool, forward);
+    QFETCH(int, row);
+    QStringList entries;
+    for (int i = 0; i < 3000; ++i)
+        entries.append(
+            makeGameEntry(QStringLiteral("GAME %1").arg(i), QStringLiteral("g%1.gb").arg(i)));
+    const FindIndex index(entries);
+    const QByteArray folded = foldedForFind(u"game 7");
+    QCOMPARE(forward ? index.next(folded, from) : index.previous(folded, from), row);
 }
 
 QTEST_GUILESS_MAIN(CatalogueTest)

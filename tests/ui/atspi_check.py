@@ -8,7 +8,7 @@ temporary folder of made-up cartridge images, starts it with Qt's accessibility 
 then reads the windows through the AT-SPI tree and works them with real key presses
 (xdotool): the main window is a frame, each game reads as its title and file name, the SGB
 and CGB panels say what the selected game supports, Return plays, F5 reads the folder
-again, Return held down starts one game, the Menu key shows the command line, an entry
+again, Ctrl+F finds a game and the bus hears it selected, Return held down starts one game, the Menu key shows the command line, an entry
 without a title reads as its file name alone, Play's
 press action plays, each option describes itself, the greyed check box tells why on a hover, the message box of a 40 kB command line
 stays on the screen with its OK button in reach, the About box opens with "Ok" focused,
@@ -161,6 +161,10 @@ class Session:
         subprocess.run(["xdotool", "key", "--clearmodifiers", *keys], env=self.environment,
                        check=True, timeout=WAIT_SECONDS)
 
+    def type(self, text):
+        subprocess.run(["xdotool", "type", "--clearmodifiers", text], env=self.environment,
+                       check=True, timeout=WAIT_SECONDS)
+
     def hold(self, key, seconds):
         """Holds a key down, so that the X server repeats it, then lets it go."""
         subprocess.run(["xdotool", "keydown", key], env=self.environment, check=True,
@@ -233,6 +237,32 @@ def inside(inner, outer):
 
 def children_names(node):
     return [node.getChildAtIndex(i).name for i in range(node.childCount)]
+
+
+def selected_names(node):
+    import pyatspi
+    children = (node.getChildAtIndex(i) for i in range(node.childCount))
+    return [child.name for child in children
+            if child.getState().contains(pyatspi.STATE_SELECTED)]
+
+
+class SelectionsHeard:
+    """The entries that the bus says became selected, as a screen reader hears of them."""
+
+    def __init__(self, pyatspi):
+        from gi.repository import GLib
+        self.context = GLib.MainContext.default()
+        self.sources = []
+        pyatspi.Registry.registerEventListener(self.heard, "object:state-changed:selected")
+
+    def heard(self, event):
+        if event.detail1:
+            self.sources.append(event.source)
+
+    def names(self):
+        while self.context.iteration(False):
+            pass
+        return [source.name for source in self.sources if source is not None]
 
 
 def reach_bus(session):
@@ -341,6 +371,28 @@ def run(tebrix, screenshots, root):
         check(True, "F5 read the folder again: %r" % children_names(game_list))
         check(children_names(game_list)[0] == "blank.gb",
               "an entry without a title reads as its file name, once")
+
+        # Ctrl+F opens a named field; the game found there is selected as any game is, so the
+        # status bar follows and the bus says which entry is now selected.
+        heard = SelectionsHeard(pyatspi)
+        session.key("ctrl+f")
+        field = wait_for("the find field", lambda: find(window, pyatspi.ROLE_TEXT, "Find a game"))
+        wait_for("the focus in the find field",
+                 lambda: field.getState().contains(pyatspi.STATE_FOCUSED))
+        check("Shift+F3" in field.description,
+              "Ctrl+F opens a field named \"Find a game\", with the focus, that describes its "
+              "keys: %r" % field.description)
+        session.type("uzz")
+        wait_for("the game found", lambda: selected_names(game_list) == ["PUZZLE, puzzle.gb"])
+        wait_for("the status bar to follow", lambda: panels()[0] == "puzzle.gb")
+        check(True, "typing \"uzz\" there selects PUZZLE, and the status bar follows")
+        wait_for("the selection on the bus", lambda: "PUZZLE, puzzle.gb" in heard.names())
+        check(True, "the bus says that PUZZLE is now selected: %r" % heard.names())
+        session.key("Escape")
+        wait_for("the field to close",
+                 lambda: not field.getState().contains(pyatspi.STATE_SHOWING))
+        check(selected_names(game_list) == ["PUZZLE, puzzle.gb"],
+              "Escape closes the field and keeps the selection")
 
         play = find(window, pyatspi.ROLE_PUSH_BUTTON, "Play")
         check(play is not None and "Right or middle button" in play.description,
