@@ -1,6 +1,6 @@
 #include "ui/FolderReads.h"
 
-#include "common/DetachedThreads.h"
+#include "common/BackgroundThreads.h"
 #include "common/ProgramFolder.h"
 
 namespace ui {
@@ -22,8 +22,8 @@ void FolderReads::readGameList() {
     listProgress_ = std::make_shared<catalogue::ReadProgress>();
     const quint64 generation = ++listGeneration_;
     const bool started =
-        common::startDetached([this, send = post_.sender(), folder = folder_,
-                               progress = listProgress_, readTitle = reads_.title, generation] {
+        common::startDetachedRead([this, send = post_.sender(), folder = folder_,
+                                   progress = listProgress_, readTitle = reads_.title, generation] {
             auto read = std::make_shared<const catalogue::GameListRead>(
                 catalogue::readGameList(folder, progress, readTitle));
             // `this` is only reached on the window's thread, and only while it exists.
