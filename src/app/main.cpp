@@ -3,7 +3,7 @@
 #include "app/Translations.h"
 #include "app/WindowlessApplication.h"
 #include "common/Application.h"
-#include "common/DetachedThreads.h"
+#include "common/BackgroundThreads.h"
 #include "common/FileUrl.h"
 #include "common/Guide.h"
 #include "common/ProgramFolder.h"
@@ -139,7 +139,7 @@ std::shared_future<ui::FolderOpening> startLook(const QByteArray& path, const QU
     auto promise = std::make_shared<std::promise<ui::FolderOpening>>();
     std::shared_future<ui::FolderOpening> look = promise->get_future().share();
     const auto open = [promise, path, guide] { promise->set_value(ui::openFolderOf(path, guide)); };
-    if (!common::startDetached(open))
+    if (!common::startDetachedRead(open))
         open();
     return look;
 }

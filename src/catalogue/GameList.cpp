@@ -4,7 +4,7 @@
 #include "catalogue/GameEntry.h"
 #include "catalogue/GameSort.h"
 #include "catalogue/TitleBatch.h"
-#include "common/DetachedThreads.h"
+#include "common/BackgroundThreads.h"
 #include "common/FileSystemKind.h"
 #include "common/OwnDescriptors.h"
 #include "common/Utf8Text.h"
@@ -242,7 +242,7 @@ private:
             ++running_;
         }
         try {
-            std::thread thread = common::startReadingThread([self = shared_from_this(), body] {
+            std::thread thread = common::startRead([self = shared_from_this(), body] {
                 common::useOwnDescriptorTable(self->folder_.fd());
                 self->runCounted(body);
             });

@@ -1,7 +1,8 @@
 #include "catalogue/GameSort.h"
 
+#include "common/BackgroundThreads.h"
+
 #include <algorithm>
-#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -66,22 +67,8 @@ void sortGameEntries(QStringList& entries) {
     std::vector<QStringList::iterator> bounds;
     for (int part = 0; part <= parts; ++part)
         bounds.push_back(entries.begin() + entries.size() * part / parts);
-    const auto sortPart = [&bounds](int part) {
-        std::sort(bounds[part], bounds[part + 1], inListOrder);
-    };
-    {
-        std::vector<std::jthread> helpers;
-        int part = 1;
-        try {
-            for (; part < parts; ++part)
-                helpers.emplace_back(sortPart, part);
-        } catch (const std::system_error&) {
-            // No thread to be had: the parts left are sorted here.
-        }
-        for (; part < parts; ++part)
-            sortPart(part);
-        sortPart(0);
-    } // the helpers are joined here
+    common::runSideBySide(
+        parts, [&bounds](int part) { std::sort(bounds[part], bounds[part + 1], inListOrder); });
     for (int width = 1; width < parts; width *= 2) {
         for (int part = 0; part + width < parts; part += 2 * width)
             std::inplace_merge(bounds[part], bounds[part + width],

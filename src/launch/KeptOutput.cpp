@@ -17,14 +17,16 @@ struct Copy {
     char bytes[kKeptOutputBytes];
 };
 
-// Two processes share the page, so neither may wait on a lock the other holds: the keeper
-// fills one copy while the launcher reads the other, and then makes it the current one. A
-// reader that finds the version changed under it reads again; a keeper that stops half-way
-// (stopped, or killed) leaves the current copy whole.
+// A reader that never finds a copy whole in this many tries gives up and tells nothing: only
+// a keeper that gets bytes without a pause could keep it from one.
 constexpr int kReadAttempts = 100;
 
 } // namespace
 
+// Two processes share the page, so neither may wait on a lock the other holds: the keeper
+// fills one copy while the launcher reads the other, and then makes it the current one. A
+// reader that finds the version changed under it reads again; a keeper that stops half-way
+// (stopped, or killed) leaves the current copy whole.
 struct KeptOutputPage {
     std::atomic<std::uint64_t> version; // copies[version % 2] is whole
     Copy copies[2];

@@ -4,7 +4,6 @@
 #include "launch/ProcessSpawn.h"
 
 #include <cerrno>
-#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -32,10 +31,8 @@ bool writeAll(int descriptor, const char* bytes, std::size_t size) {
 }
 
 // The keeper's whole life: until every holder of the pipe has closed it. A terminal that
-// goes away (EIO) or a reader of the launcher's error output that ends (EPIPE, its signal
-// ignored) only ends the passing on; the output is still read to its end.
+// goes away (EIO) only ends the passing on; the output is still read to its end.
 int keepOutput() {
-    std::signal(SIGPIPE, SIG_IGN);
     KeptOutputWriter kept(kPageDescriptor);
     bool passOn = isatty(STDERR_FILENO) == 1;
     static char buffer[64 * 1024];

@@ -13,9 +13,10 @@ namespace launch {
 // A process, not a thread of the launcher: the program outlives the launcher, and a pipe
 // whose reader went with the launcher would end it with SIGPIPE at its next word. One pipe
 // for both outputs, not two: the bytes are then kept in the order written, where two pipes
-// would be read in the order they are noticed. Our own rather than coreutils' `tail -c`,
-// which writes what it kept only once the output ends, so a program that left a child
-// holding its output open would pass for one that said nothing.
+// would be read in the order they are noticed. A terminal that stops taking bytes (Ctrl+S)
+// holds the program up, as it would had the program been started there. Our own rather than
+// coreutils' `tail -c`, which writes what it kept only once the output ends, so a program
+// that left a child holding its output open would pass for one that said nothing.
 //
 // The keeper is the launcher's own executable, started anew under the name kKeeperName and
 // run before main (see OutputKeeper.cpp), so any copy of the program carries its keeper and

@@ -1,8 +1,8 @@
 #include "ui/BackgroundLaunch.h"
 
+#include "common/BackgroundThreads.h"
 #include "common/FileUrl.h"
 #include "launch/Messages.h"
-#include "ui/LaunchThreads.h"
 #include "ui/MessageBox.h"
 
 #include <QFile>
@@ -67,7 +67,7 @@ void BackgroundLaunch::runJob(const QString& folder, const Job& job) {
     folderShown_ = folder.isEmpty() ? QString() : QFile::decodeName(common::absolutePath(folder));
     // `this` is only reached on the window's thread, in work that runs only while this
     // object, a child of the window, exists.
-    const bool started = launchThreads::start([this, send = post_.sender(), job] {
+    const bool started = common::startWaitedFor([this, send = post_.sender(), job] {
         const std::optional<launch::SpawnedProgram> spawned = job(showAndWait(send));
         send([this, spawned] { finish(spawned); });
     });
@@ -79,15 +79,17 @@ void BackgroundLaunch::runJob(const QString& folder, const Job& job) {
     finish(job([this](const QString& text) { showMessageBox(window_, text); }));
 }
 
-// Shows each message on the window's thread and returns once it is dismissed (see
-// launchThreads::showAndWait). While the user reads it, the launch waits on the user, not on
-// the folder.
+// Shows each message on the window's thread and returns once it is dismissed, or at once
+// when the window is gone or the program is ending (see common::waitForAnswer). While the
+// user reads it, the launch waits on the user, not on the folder.
 launch::ShowMessage BackgroundLaunch::showAndWait(const ResultPost::Send& send) const {
     return [this, send](const QString& text) {
-        launchThreads::showAndWait(send, [this, text] {
-            answerWait_->stop();
-            showMessageBox(window_, text);
-            answerWait_->start();
+        common::waitForAnswer([&](std::shared_ptr<common::Answer> answer) {
+            send([this, text, answer] {
+                answerWait_->stop();
+                showMessageBox(window_, text);
+                answerWait_->start();
+            });
         });
     };
 }

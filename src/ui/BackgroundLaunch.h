@@ -21,7 +21,7 @@ namespace ui {
 // time waits on the folder: a press while it waits starts nothing more, and past a few
 // seconds the window says that the folder is not answering (a hung file holds every lookup in
 // its folder). A launch goes on when the window closes: the program ends when it is over (see
-// launchThreads::finish).
+// common::endProgram).
 class BackgroundLaunch : public QObject {
     Q_OBJECT
 

@@ -1,11 +1,11 @@
 #include "ui/FolderOpening.h"
 
 #include "catalogue/StartTarget.h"
+#include "common/BackgroundThreads.h"
 #include "common/PathNames.h"
 #include "common/ProgramFolder.h"
 #include "launch/Messages.h"
 #include "settings/RememberedFolder.h"
-#include "ui/LaunchThreads.h"
 
 #include <QFile>
 
@@ -29,7 +29,7 @@ void rememberShown(const FolderOpening& opening) {
     // the program's end waits for as for a launch. A folder not remembered is asked for again
     // at the next start; nothing else is lost.
     const auto remember = [folder = opening.folder] { settings::rememberFolder(folder); };
-    if (!launchThreads::start(remember))
+    if (!common::startWaitedFor(remember))
         remember();
 }
 

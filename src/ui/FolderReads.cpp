@@ -1,6 +1,6 @@
 #include "ui/FolderReads.h"
 
-#include "common/DetachedThreads.h"
+#include "common/BackgroundThreads.h"
 #include "common/ProgramFolder.h"
 
 namespace ui {
@@ -26,7 +26,7 @@ void FolderReads::readGameList() {
         listProgress_->cancelled = true;
     auto progress = std::make_shared<catalogue::ReadProgress>();
     listProgress_ = progress;
-    const bool started = common::startDetached(
+    const bool started = common::startDetachedRead(
         [this, send = post_.sender(), folder = folder_, progress, readTitle = reads_.title] {
             auto read = std::make_shared<const catalogue::GameListRead>(
                 catalogue::readGameList(folder, progress, readTitle));

@@ -3,7 +3,7 @@
 #include "catalogue/FlagsAtOnce.h"
 #include "catalogue/GameList.h"
 #include "catalogue/HeaderProbe.h"
-#include "common/DetachedThreads.h"
+#include "common/BackgroundThreads.h"
 #include "ui/ResultPost.h"
 
 #include <QObject>

@@ -1,7 +1,7 @@
 #include "ui/GameFinder.h"
 
 #include "catalogue/FindIndex.h"
-#include "common/DetachedThreads.h"
+#include "common/BackgroundThreads.h"
 #include "ui/FindField.h"
 
 #include <QListView>
@@ -119,7 +119,7 @@ void GameFinder::makeIndex() {
     if (entries.size() > kEntriesIndexedAtOnce) {
         making_ = true;
         const bool started =
-            common::startDetached([entries, send = post_.sender(), generation = generation_, this] {
+            common::startDetachedRead([entries, send = post_.sender(), generation = generation_, this] {
                 auto index = std::make_shared<const catalogue::FindIndex>(entries);
                 // `this` is only reached on the window's thread, and only while it exists.
                 send([this, generation, index] { takeIndex(generation, index); });

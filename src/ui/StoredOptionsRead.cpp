@@ -1,6 +1,6 @@
 #include "ui/StoredOptionsRead.h"
 
-#include "common/DetachedThreads.h"
+#include "common/BackgroundThreads.h"
 
 #include <QTimer>
 
@@ -16,7 +16,7 @@ void StoredOptionsRead::start() {
     reading_ = true;
     bound_->start(kBound);
     // A read that hangs on the store is a reading thread: the program may end while it waits.
-    const bool started = common::startDetached([this, send = post_.sender()] {
+    const bool started = common::startDetachedRead([this, send = post_.sender()] {
         const settings::OptionValues values = settings::LoadOptions(*settings::openOptionStore());
         // `this` is only reached on the window's thread, and only while it exists.
         send([this, values] { finish(values); });

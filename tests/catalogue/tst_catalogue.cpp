@@ -13,7 +13,7 @@
 #include "catalogue/GameSort.h"
 #include "catalogue/HeaderProbe.h"
 #include "catalogue/TitleBatch.h"
-#include "common/DetachedThreads.h"
+#include "common/BackgroundThreads.h"
 #include "common/PathNames.h"
 #include "common/ProgramFolder.h"
 
@@ -165,7 +165,7 @@ private slots:
     void unreadableFolderGivesItsError();
     void folderReadSaysWhetherOpensWait_data();
     void folderReadSaysWhetherOpensWait();
-    void jobThreadRunsTheNewestWaitingJob();
+    void jobThreadRunsItsJobsInTurn();
     void jobThreadLeftBehindWhileItsJobHangs();
     void waitingIsToldFromWork();
     void everyIndexIsHandedOutOnce_data();
@@ -642,7 +642,7 @@ void CatalogueTest::unreadableFolderGivesItsError() {
     QVERIFY(folderUnreadableText(folder, error).contains(folder));
 }
 
-void CatalogueTest::jobThreadRunsTheNewestWaitingJob() {
+void CatalogueTest::jobThreadRunsItsJobsInTurn() {
     struct Ran {
         std::mutex mutex;
         std::vector<int> jobs;
@@ -667,9 +667,9 @@ void CatalogueTest::jobThreadRunsTheNewestWaitingJob() {
         QVERIFY(thread.run([ran] { ran->add(2); }));
         QVERIFY(thread.run([ran] { ran->add(3); }));
         latch->release();
-        QVERIFY(QTest::qWaitFor([&] { return ran->taken().size() == 2; }, 10000));
+        QVERIFY(QTest::qWaitFor([&] { return ran->taken().size() == 3; }, 10000));
     }
-    QCOMPARE(ran->taken(), (std::vector<int>{1, 3}));
+    QCOMPARE(ran->taken(), (std::vector<int>{1, 2, 3}));
     QVERIFY(readingThreadsEnd());
 }
 

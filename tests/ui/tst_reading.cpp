@@ -7,7 +7,7 @@
 #include "StandInEmulator.h"
 #include "UiTests.h"
 #include "catalogue/GameEntry.h"
-#include "common/DetachedThreads.h"
+#include "common/BackgroundThreads.h"
 #include "settings/OptionSettings.h"
 #include "ui/BackgroundLaunch.h"
 #include "ui/Fonts.h"
