@@ -7,9 +7,12 @@
 #include "StandInEmulator.h"
 #include "UiTests.h"
 #include "catalogue/GameEntry.h"
+#include "catalogue/GameList.h"
+#include "catalogue/HeaderProbe.h"
 #include "common/DetachedThreads.h"
 #include "settings/OptionSettings.h"
 #include "ui/BackgroundLaunch.h"
+#include "ui/FolderReads.h"
 #include "ui/Fonts.h"
 #include "ui/FrmAboutvex.h"
 #include "ui/MainForm.h"
@@ -125,7 +128,7 @@ void TestReading::addGames() {
 
 void TestReading::openForm(HeaderReads reads) {
     const QString folder = folder_->path();
-    form_ = std::make_unique<MainForm>(MainForm::FolderView{folder, {}, {}, {}}, std::move(reads));
+    form_ = std::make_unique<MainForm>(FolderView{folder, {}, {}, {}}, std::move(reads));
     form_->showWhenReady();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
 }
@@ -289,7 +292,7 @@ void TestReading::aSelectionThatStallsLeavesTheWindowAnswering() {
         std::chrono::seconds(5));
     if (!mount.isMounted())
         QSKIP(qPrintable(mount.error()));
-    form_ = std::make_unique<MainForm>(MainForm::FolderView{share, {}, {}, {}});
+    form_ = std::make_unique<MainForm>(FolderView{share, {}, {}, {}});
     form_->showWhenReady();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
     QTRY_COMPARE(fileNamePanel(), "alpha.gb");
@@ -414,7 +417,7 @@ void TestReading::unreadableFolderIsSaid() {
         makeUnreadable();
     }
     const ModalWatcher watcher;
-    form_ = std::make_unique<MainForm>(MainForm::FolderView{games.path(), {}, {}, {}});
+    form_ = std::make_unique<MainForm>(FolderView{games.path(), {}, {}, {}});
     QSignalSpy ready(form_.get(), &MainForm::gameListReady);
     form_->showWhenReady();
     QVERIFY(ready.wait(10000));
