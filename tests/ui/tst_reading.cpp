@@ -5,6 +5,7 @@
 #include "ReadLatch.h"
 #include "StallingMount.h"
 #include "StandInEmulator.h"
+#include "TmpfsMount.h"
 #include "UiTests.h"
 #include "catalogue/GameEntry.h"
 #include "catalogue/GameList.h"
@@ -84,6 +85,7 @@ private slots:
     void closingDuringAReadLeavesTheReadsBehind();
     void newestSelectionWins();
     void aSelectionThatStallsLeavesTheWindowAnswering();
+    void theProgramsOwnReadsFillTheWindow();
     void readThatFailsIsSaid();
     void progressTextKeepsItsLinesApart();
     void aStoreThatHangsHoldsNothingUp();
@@ -307,6 +309,47 @@ void TestReading::aSelectionThatStallsLeavesTheWindowAnswering() {
     mount.release();
     QTRY_COMPARE(fileNamePanel(), "puzzle.gb");
     QVERIFY(form_->findChild<QLabel*>("SgbPanel")->isEnabled());
+}
+
+// The reads as the program makes them, with no reader of the test's: on a file system whose
+// opens never wait, with the images in the page cache, the headers after the first few go to
+// the kernel a batch at a time, and each selection's flags are read at once on the window's
+// thread. Every entry and every game's flags come out as a read of each file gives them.
+void TestReading::theProgramsOwnReadsFillTheWindow() {
+    const QString disk = folder_->filePath("disk");
+    QVERIFY(QDir().mkpath(disk));
+    const TmpfsMount tmpfs(disk, 0, "4m");
+    if (!tmpfs.isMounted())
+        QSKIP(qPrintable("cannot mount a tmpfs: " + tmpfs.error()));
+    struct Game {
+        QString fileName;
+        bool sgb;
+        bool cgb;
+    };
+    QList<Game> games;
+    QStringList entries;
+    for (int i = 0; i < 100; ++i) {
+        const QByteArray title = "GAME " + QByteArray::number(i).rightJustified(3, '0');
+        const QString fileName = QStringLiteral("g%1.gb").arg(99 - i); // another order on disk
+        games.append({fileName, i % 5 == 0, i % 3 == 0});
+        ImageBytes image;
+        image.title(title).at(0x143, games.last().cgb ? 0x80 : 0x00);
+        image.at(0x146, games.last().sgb ? 0x03 : 0x00);
+        writeImage(QDir(disk), fileName, image.bytes());
+        entries.append(catalogue::makeGameEntry(QString::fromLatin1(title), fileName));
+    }
+    form_ = std::make_unique<MainForm>(FolderView{disk, {}, {}, {}});
+    QSignalSpy ready(form_.get(), &MainForm::gameListReady);
+    form_->showWhenReady();
+    QVERIFY(ready.count() == 1 || ready.wait(10000));
+    QCOMPARE(this->entries(), entries);
+    for (const Game& game : games) {
+        if (game.fileName != games.first().fileName)
+            QTest::keyClick(list(), Qt::Key_Down);
+        QTRY_COMPARE(fileNamePanel(), game.fileName);
+        QCOMPARE(form_->findChild<QLabel*>("SgbPanel")->isEnabled(), game.sgb);
+        QCOMPARE(form_->findChild<QLabel*>("CgbPanel")->isEnabled(), game.cgb);
+    }
 }
 
 void TestReading::readThatFailsIsSaid() {
