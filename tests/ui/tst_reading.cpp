@@ -86,6 +86,7 @@ private slots:
     void newestSelectionWins();
     void aSelectionThatStallsLeavesTheWindowAnswering();
     void theProgramsOwnReadsFillTheWindow();
+    void aSelectionThatHangsHoldsUpOnlyItself();
     void readThatFailsIsSaid();
     void progressTextKeepsItsLinesApart();
     void aStoreThatHangsHoldsNothingUp();
@@ -350,6 +351,41 @@ void TestReading::theProgramsOwnReadsFillTheWindow() {
         QCOMPARE(form_->findChild<QLabel*>("SgbPanel")->isEnabled(), game.sgb);
         QCOMPARE(form_->findChild<QLabel*>("CgbPanel")->isEnabled(), game.cgb);
     }
+}
+
+// A selection whose read no longer returns is left behind once it has waited as long as a
+// stuck read is waited for: the selections after it are read beside it, and what it answers
+// at last is dropped.
+void TestReading::aSelectionThatHangsHoldsUpOnlyItself() {
+    const QString share = folder_->filePath("share");
+    QVERIFY(QDir().mkpath(share));
+    StallingMount mount(share,
+                        {{"alpha.gb", ImageBytes().title("ALPHA").bytes()},
+                         {"puzzle.gb", ImageBytes().title("PUZZLE").bytes()},
+                         {"zulu game.gbc", ImageBytes().title("ZULU").at(0x143, 0x80).bytes()}},
+                        std::chrono::seconds(20));
+    if (!mount.isMounted())
+        QSKIP(qPrintable(mount.error()));
+    HeaderReads reads;
+    reads.stuckWait = std::chrono::milliseconds(200);
+    form_ = std::make_unique<MainForm>(FolderView{share, {}, {}, {}}, reads);
+    form_->showWhenReady();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    QTRY_COMPARE(fileNamePanel(), "alpha.gb");
+    QVERIFY(QTest::qWaitFor([this] { return !form_->isReading(); }, 10000));
+
+    mount.stallOpens("puzzle.gb");
+    QTest::keyClick(list(), Qt::Key_Down);
+    QVERIFY(mount.waitForStalled(1));
+    QTest::keyClick(list(), Qt::Key_Down);
+    QTRY_COMPARE(fileNamePanel(), "zulu game.gbc");
+    QVERIFY(form_->findChild<QLabel*>("CgbPanel")->isEnabled());
+    QVERIFY(!form_->isReading());
+    QCOMPARE(mount.waiting(), 1);
+    mount.release();
+    QVERIFY(QTest::qWaitFor([] { return common::readingThreadsRunning() == 0; }, 10000));
+    QCoreApplication::processEvents();
+    QCOMPARE(fileNamePanel(), "zulu game.gbc");
 }
 
 void TestReading::readThatFailsIsSaid() {
