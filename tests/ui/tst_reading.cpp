@@ -95,7 +95,9 @@ private slots:
 
 private:
     void addGames();
-    void openForm(HeaderReads reads);
+    std::unique_ptr<StallingMount> stallingShare() const;
+    void openForm(HeaderReads reads, const QString& folder = {});
+    void settleOnFirstGame();
     QListView* list() const { return form_->findChild<QListView*>("List1"); }
     QWidget* readingPage() const { return form_->findChild<QWidget*>("ReadingPage"); }
     QStringList entries() const {
@@ -129,11 +131,30 @@ void TestReading::addGames() {
     writeImage(dir, "zulu game.gbc", ImageBytes().title("ZULU").at(0x143, 0x80).bytes());
 }
 
-void TestReading::openForm(HeaderReads reads) {
-    const QString folder = folder_->path();
-    form_ = std::make_unique<MainForm>(FolderView{folder, {}, {}, {}}, std::move(reads));
+// The games of addGames on a share whose server stalls the opens it is told to stall.
+std::unique_ptr<StallingMount> TestReading::stallingShare() const {
+    const QString share = folder_->filePath("share");
+    QDir().mkpath(share);
+    return std::make_unique<StallingMount>(
+        share,
+        StallingMount::Files{
+            {"alpha.gb", ImageBytes().title("ALPHA").bytes()},
+            {"puzzle.gb", ImageBytes().title("PUZZLE").at(0x143, 0x80).at(0x146, 0x03).bytes()},
+            {"zulu game.gbc", ImageBytes().title("ZULU").at(0x143, 0x80).bytes()}},
+        std::chrono::seconds(10));
+}
+
+void TestReading::openForm(HeaderReads reads, const QString& folder) {
+    form_ = std::make_unique<MainForm>(
+        FolderView{folder.isEmpty() ? folder_->path() : folder, {}, {}, {}}, std::move(reads));
     form_->showWhenReady();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+}
+
+// The first game is shown, and nothing more is read.
+void TestReading::settleOnFirstGame() {
+    QTRY_COMPARE(fileNamePanel(), "alpha.gb");
+    QVERIFY(QTest::qWaitFor([this] { return !form_->isReading(); }, 10000));
 }
 
 HeaderReads TestReading::latchedTitles() const {
@@ -285,21 +306,12 @@ void TestReading::newestSelectionWins() {
 // own, and the window's own thread never opens a file there, where a cached name's open is
 // no promise of an answer.
 void TestReading::aSelectionThatStallsLeavesTheWindowAnswering() {
-    const QString share = folder_->filePath("share");
-    QVERIFY(QDir().mkpath(share));
-    StallingMount mount(
-        share,
-        {{"alpha.gb", ImageBytes().title("ALPHA").bytes()},
-         {"puzzle.gb", ImageBytes().title("PUZZLE").at(0x143, 0x80).at(0x146, 0x03).bytes()},
-         {"zulu game.gbc", ImageBytes().title("ZULU").bytes()}},
-        std::chrono::seconds(5));
+    const std::unique_ptr<StallingMount> share = stallingShare();
+    StallingMount& mount = *share;
     if (!mount.isMounted())
         QSKIP(qPrintable(mount.error()));
-    form_ = std::make_unique<MainForm>(FolderView{share, {}, {}, {}});
-    form_->showWhenReady();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-    QTRY_COMPARE(fileNamePanel(), "alpha.gb");
-    QVERIFY(QTest::qWaitFor([this] { return !form_->isReading(); }, 10000));
+    openForm({}, folder_->filePath("share"));
+    settleOnFirstGame();
 
     mount.stallOpens("puzzle.gb");
     QTest::keyClick(list(), Qt::Key_Down);
@@ -357,22 +369,14 @@ void TestReading::theProgramsOwnReadsFillTheWindow() {
 // stuck read is waited for: the selections after it are read beside it, and what it answers
 // at last is dropped.
 void TestReading::aSelectionThatHangsHoldsUpOnlyItself() {
-    const QString share = folder_->filePath("share");
-    QVERIFY(QDir().mkpath(share));
-    StallingMount mount(share,
-                        {{"alpha.gb", ImageBytes().title("ALPHA").bytes()},
-                         {"puzzle.gb", ImageBytes().title("PUZZLE").bytes()},
-                         {"zulu game.gbc", ImageBytes().title("ZULU").at(0x143, 0x80).bytes()}},
-                        std::chrono::seconds(20));
+    const std::unique_ptr<StallingMount> share = stallingShare();
+    StallingMount& mount = *share;
     if (!mount.isMounted())
         QSKIP(qPrintable(mount.error()));
     HeaderReads reads;
     reads.stuckWait = std::chrono::milliseconds(200);
-    form_ = std::make_unique<MainForm>(FolderView{share, {}, {}, {}}, reads);
-    form_->showWhenReady();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-    QTRY_COMPARE(fileNamePanel(), "alpha.gb");
-    QVERIFY(QTest::qWaitFor([this] { return !form_->isReading(); }, 10000));
+    openForm(reads, folder_->filePath("share"));
+    settleOnFirstGame();
 
     mount.stallOpens("puzzle.gb");
     QTest::keyClick(list(), Qt::Key_Down);
