@@ -67,6 +67,10 @@ Ohne ORDNER oder ABBILD listet es den Ordner auf, in dem das Programm selbst lie
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>Opening the folder you had open last…</source>
+        <translation>Der zuletzt geöffnete Ordner wird geöffnet …</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>

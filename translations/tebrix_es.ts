@@ -67,6 +67,10 @@ Sin CARPETA ni IMAGEN, muestra la carpeta en la que está el propio programa.</t
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>Opening the folder you had open last…</source>
+        <translation>Abriendo la última carpeta que tenía abierta…</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>

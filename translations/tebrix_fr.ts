@@ -67,6 +67,10 @@ Sans DOSSIER ni IMAGE, il liste le dossier où se trouve le programme lui-même.
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
+    <message>
+        <source>Opening the folder you had open last…</source>
+        <translation>Ouverture du dernier dossier ouvert…</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>

@@ -3,29 +3,26 @@
 #include "app/Translations.h"
 #include "app/WindowlessApplication.h"
 #include "common/Application.h"
-#include "common/BackgroundThreads.h"
 #include "common/FileUrl.h"
 #include "common/Guide.h"
 #include "common/ProgramFolder.h"
 #include "launch/Messages.h"
 #include "menu/FolderMenu.h"
-#include "settings/RememberedFolder.h"
 #include "ui/AppIcon.h"
 #include "ui/EventLoop.h"
-#include "ui/FolderChooser.h"
+#include "ui/FolderLook.h"
 #include "ui/FolderOpening.h"
 #include "ui/LookWait.h"
 #include "ui/MainForm.h"
 #include "ui/MessageBox.h"
+#include "ui/PlayersFolder.h"
 
 #include <QCoreApplication>
 #include <QFile>
 
 #include <cerrno>
-#include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <future>
 #include <memory>
 #include <optional>
 
@@ -133,72 +130,40 @@ int showOpening(const ui::FolderOpening& opening) {
     return ui::runUntilClosed();
 }
 
-// Looks at the path on a thread of its own: on a share that hangs, stat and realpath never
-// return, and a window must still appear and answer.
-std::shared_future<ui::FolderOpening> startLook(const QByteArray& path, const QUrl& guide) {
-    auto promise = std::make_shared<std::promise<ui::FolderOpening>>();
-    std::shared_future<ui::FolderOpening> look = promise->get_future().share();
-    const auto open = [promise, path, guide] { promise->set_value(ui::openFolderOf(path, guide)); };
-    if (!common::startDetachedRead(open))
-        open();
-    return look;
-}
-
-bool answered(const std::shared_future<ui::FolderOpening>& look, std::chrono::milliseconds within) {
-    return look.wait_for(within) == std::future_status::ready;
-}
-
 int showFolder(int& argc, char** argv, const QByteArray& path) {
     // Before the folder of images may become the working folder (see usableFolder).
     const QUrl guide = common::programGuideUrl();
-    std::shared_future<ui::FolderOpening> look;
+    std::optional<ui::FolderLook> look;
     bool quick = false;
     {
         const WindowlessApplication texts(argc, argv); // a refusal is said in the player's language
-        look = startLook(path, guide);
-        quick = answered(look, std::chrono::milliseconds(ui::MainForm::kProgressDelay));
+        look = ui::FolderLook::atPath(path, guide);
+        quick = look->answered(ui::kQuietLook);
     }
     std::unique_ptr<QApplication> app;
+    std::optional<ui::FolderOpening> opening;
     // A look that answers at once shows no window of its own, and a terminal waits.
     if (!quick && hasDisplay()) {
         app = startApplication(argc, argv, 1);
-        if (!ui::waitForLook([look] { return answered(look, {}); }, QFile::decodeName(path)))
+        opening = ui::waitForLook(*look, ui::openingText(QFile::decodeName(path)), {});
+        if (!opening)
             return ui::endRun(0);
+    } else {
+        opening = look->opening();
     }
-    const ui::FolderOpening& opening = look.get();
-    if (!opening.error.isEmpty())
-        return refuse(argc, argv, opening.error, app);
+    if (!opening->error.isEmpty())
+        return refuse(argc, argv, opening->error, app);
     if (!app)
         app = startApplication(argc, argv, 1);
-    return showOpening(opening);
+    return showOpening(*opening);
 }
 
-// Asks until a folder that can be shown is chosen; nothing when the user cancels.
-std::optional<ui::FolderOpening> askForFolder(const QUrl& guide) {
-    for (;;) {
-        const QByteArray chosen = ui::chooseImageFolder(nullptr);
-        if (chosen.isEmpty())
-            return std::nullopt;
-        ui::FolderOpening opening = ui::openFolderOf(chosen, guide);
-        if (opening.error.isEmpty())
-            return opening;
-        ui::showMessageBox(nullptr, opening.error);
-    }
-}
-
-// Without a folder, an installed program opens the player's: the one it showed last while
-// it can still be shown (one gone, or closed to the user, is asked for anew), else one asked
-// for. Its own bin folder holds no images.
+// Without a folder, an installed program opens the player's (see findPlayersFolder). Its own
+// bin folder holds no images.
 int showPlayersFolder(int& argc, char** argv) {
     const QUrl guide = common::programGuideUrl();
-    const QByteArray remembered = settings::rememberedFolder();
-    std::optional<ui::FolderOpening> opening;
-    if (!remembered.isEmpty())
-        if (ui::FolderOpening last = ui::openFolderOf(remembered, guide); last.error.isEmpty())
-            opening = std::move(last);
     const auto app = startApplication(argc, argv, 1);
-    if (!opening)
-        opening = askForFolder(guide);
+    const std::optional<ui::FolderOpening> opening = ui::findPlayersFolder(guide);
     if (!opening)
         return 0; // cancelled: nothing to show, and nothing went wrong
     return showOpening(*opening);

@@ -1,24 +1,19 @@
 #pragma once
 
-#include "ui/MainForm.h"
+#include "ui/FolderView.h"
 
 #include <QByteArray>
 #include <QString>
-#include <QUrl>
 
 namespace ui {
 
 // What a path given to the launcher opens: on its command line, from the folder chooser or
-// dropped on the window.
+// dropped on the window (see FolderLook, which looks at it).
 struct FolderOpening {
-    QByteArray folder;         // absolute, links resolved where the system can
-    MainForm::FolderView view; // the folder's view, with the image selected that PATH names
-    QString error;             // a sentence naming the path and what is wrong; empty if usable
+    QByteArray folder; // absolute, links resolved where the system can; empty when not usable
+    FolderView view;   // the folder's view, with the image selected that PATH names
+    QString error;     // a sentence naming the path and what is wrong; empty if usable
 };
-
-// Opens PATH (a folder or an image in one, in bytes; a relative one is taken from the
-// working folder) for a window whose About box offers GUIDE.
-FolderOpening openFolderOf(const QByteArray& path, const QUrl& guide);
 
 // Remembers the folder a window now shows, which an installed launcher opens when next
 // started without one (see settings::rememberFolder).

@@ -3,12 +3,29 @@
 #include "common/BackgroundThreads.h"
 #include "common/ProgramFolder.h"
 
+#include <QTimer>
+
 namespace ui {
 
+// The thread that reads the selections' flags, and the way its answers come back. When its
+// read hangs, it is let go as a whole: the thread is left behind with the read, and what the
+// read answers at last is dropped with this object, which the answers are posted to.
+class FolderReads::FlagsThread : public QObject {
+public:
+    explicit FlagsThread(QObject* parent) : QObject(parent), post(this) {}
+
+    ResultPost post;
+    common::JobThread thread;
+};
+
 FolderReads::FolderReads(const QString& folder, HeaderReads reads, QObject* parent)
-    : QObject(parent), folder_(folder), reads_(std::move(reads)), post_(this) {
+    : QObject(parent), folder_(folder), reads_(std::move(reads)), post_(this),
+      flagsThread_(new FlagsThread(this)), flagsStuck_(new QTimer(this)) {
     if (!reads_.flags)
         flagsAtOnce_ = catalogue::FlagsAtOnce::create();
+    flagsStuck_->setSingleShot(true);
+    flagsStuck_->setInterval(reads_.stuckWait);
+    connect(flagsStuck_, &QTimer::timeout, this, &FolderReads::leaveStuckFlagsRead);
 }
 
 FolderReads::~FolderReads() {
@@ -26,10 +43,11 @@ void FolderReads::readGameList() {
         listProgress_->cancelled = true;
     auto progress = std::make_shared<catalogue::ReadProgress>();
     listProgress_ = progress;
-    const bool started = common::startDetachedRead(
-        [this, send = post_.sender(), folder = folder_, progress, readTitle = reads_.title] {
+    const bool started =
+        common::startDetachedRead([this, send = post_.sender(), folder = folder_, progress,
+                               readTitle = reads_.title, stuckWait = reads_.stuckWait] {
             auto read = std::make_shared<const catalogue::GameListRead>(
-                catalogue::readGameList(folder, progress, readTitle));
+                catalogue::readGameList(folder, progress, readTitle, stuckWait));
             // `this` is only reached on the window's thread, and only while it exists.
             send([this, progress, read] { finishGameListRead(*progress, *read); });
         });
@@ -73,8 +91,8 @@ void FolderReads::startFlagsRead() {
             Qt::QueuedConnection);
         return;
     }
-    const bool started =
-        flagsThread_.run([this, send = post_.sender(), path, fileName, readFlags = reads_.flags] {
+    const bool started = flagsThread_->thread.run(
+        [this, send = flagsThread_->post.sender(), path, fileName, readFlags = reads_.flags] {
             catalogue::GameFlags flags;
             try {
                 flags = readFlags ? readFlags(path) : catalogue::readGameFlags(path);
@@ -83,12 +101,25 @@ void FolderReads::startFlagsRead() {
             }
             send([this, fileName, flags] { finishFlagsRead(fileName, flags); });
         });
-    if (!started)
+    if (started)
+        flagsStuck_->start();
+    else
         QMetaObject::invokeMethod(
             this, [this, fileName] { finishFlagsRead(fileName, {}); }, Qt::QueuedConnection);
 }
 
+// The flags' read hangs (a share that stopped answering on that one file): the selections
+// after it go to a new thread, so it holds up only itself.
+void FolderReads::leaveStuckFlagsRead() {
+    delete flagsThread_;
+    flagsThread_ = new FlagsThread(this);
+    flagsReading_ = false;
+    if (flagsWanted_)
+        startFlagsRead();
+}
+
 void FolderReads::finishFlagsRead(const QString& fileName, catalogue::GameFlags flags) {
+    flagsStuck_->stop();
     flagsReading_ = false;
     if (flagsWanted_)
         startFlagsRead();

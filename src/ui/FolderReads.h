@@ -8,6 +8,9 @@
 
 #include <QObject>
 
+class QTimer;
+
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -21,12 +24,14 @@ struct HeaderReads {
     // folder whose file system answers a cached open without waiting, else with
     // readGameFlags on the flags' thread.
     std::function<catalogue::GameFlags(const QString& path)> flags;
+    // How long a read that no longer returns is waited for (tests shorten it).
+    std::chrono::milliseconds stuckWait = catalogue::kStuckReadWait;
 };
 
 // Everything the window reads from its folder, off the window's thread, so it never waits on
 // a file: the game list, read on threads of its own, and the flags of each selection, read
-// one after another on one thread that outlives them. Only the newest read of each kind
-// reports back.
+// one after another on one thread that outlives them, until one hangs. Only the newest read
+// of each kind reports back.
 class FolderReads : public QObject {
     Q_OBJECT
 
@@ -43,7 +48,8 @@ public:
     const catalogue::ReadProgress* listProgress() const { return listProgress_.get(); }
 
     // Reads a game's flags. One read runs at a time; what is asked for meanwhile waits, and a
-    // newer selection takes the place of one still waiting.
+    // newer selection takes the place of one still waiting. A read that has not returned
+    // within the stuck wait is left behind, and never reports.
     void readFlags(const QString& fileName);
     bool readingFlags() const { return flagsReading_; }
 
@@ -52,7 +58,10 @@ signals:
     void flagsRead(const QString& fileName, catalogue::GameFlags flags);
 
 private:
+    class FlagsThread;
+
     void startFlagsRead();
+    void leaveStuckFlagsRead();
     void finishFlagsRead(const QString& fileName, catalogue::GameFlags flags);
     void finishGameListRead(const catalogue::ReadProgress& progress,
                             const catalogue::GameListRead& read);
@@ -72,8 +81,8 @@ private:
     bool flagsReading_ = false;
     std::optional<QString> flagsWanted_;
     std::unique_ptr<catalogue::FlagsAtOnce> flagsAtOnce_;
-    // Last, so it goes first: what it still runs reaches this only through post_.
-    common::JobThread flagsThread_;
+    FlagsThread* flagsThread_; // a child, replaced when its read hangs
+    QTimer* flagsStuck_;       // runs while the flags' thread reads
 };
 
 } // namespace ui

@@ -7,31 +7,62 @@
 
 namespace ui {
 
-namespace {
+LookWait::LookWait(const FolderLook& look, const QString& shown, std::chrono::milliseconds quiet,
+                   QWidget* owner)
+    : QObject(owner), look_(look), shown_(shown), owner_(owner), post_(this) {
+    look_.whenAnswered(post_.sender(), [this] { finish(); });
+    QTimer::singleShot(quiet, this, &LookWait::showWindow);
+}
 
-// How often the window looks whether the look has answered.
-constexpr int kPollInterval = 20; // ms
+LookWait::~LookWait() {
+    delete window_;
+}
 
-} // namespace
-
-bool waitForLook(const std::function<bool()>& answered, const QString& shown) {
-    QProgressDialog window(QApplication::translate("LookWait", "Opening %1…").arg(shown),
-                           QApplication::translate("LookWait", "Cancel"), 0, 0);
-    window.setWindowTitle(QApplication::applicationName());
-    window.setMinimumDuration(0);
+void LookWait::showWindow() {
+    if (over_)
+        return;
+    window_ =
+        new QProgressDialog(shown_, QApplication::translate("LookWait", "Cancel"), 0, 0, owner_);
+    window_->setWindowTitle(QApplication::applicationName());
+    // Shown here, not by the dialog's own timer, which would show it again later.
+    window_->setMinimumDuration(0);
     // Not the program's last window: closing it must not end the run that follows.
-    window.setAttribute(Qt::WA_QuitOnClose, false);
-    QEventLoop loop;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (answered())
-            loop.quit();
+    window_->setAttribute(Qt::WA_QuitOnClose, false);
+    // Cancel, or the window closed: it hides itself, and goes with this.
+    connect(window_, &QProgressDialog::canceled, this, [this] {
+        over_ = true;
+        emit cancelled();
     });
-    QObject::connect(&window, &QProgressDialog::canceled, &loop, &QEventLoop::quit);
-    poll.start(kPollInterval);
-    window.show();
+    window_->show();
+}
+
+void LookWait::finish() {
+    if (std::exchange(over_, true))
+        return;
+    delete window_;
+    emit answered(look_.opening());
+}
+
+QString openingText(const QString& path) {
+    return QApplication::translate("LookWait", "Opening %1…").arg(path);
+}
+
+QString openingLastFolderText() {
+    return QApplication::translate("LookWait", "Opening the folder you had open last…");
+}
+
+std::optional<FolderOpening> waitForLook(const FolderLook& look, const QString& shown,
+                                         std::chrono::milliseconds quiet) {
+    const LookWait wait(look, shown, quiet, nullptr);
+    std::optional<FolderOpening> opening;
+    QEventLoop loop;
+    QObject::connect(&wait, &LookWait::answered, &loop, [&](const FolderOpening& answer) {
+        opening = answer;
+        loop.quit();
+    });
+    QObject::connect(&wait, &LookWait::cancelled, &loop, &QEventLoop::quit);
     loop.exec();
-    return answered();
+    return opening;
 }
 
 } // namespace ui

@@ -1,15 +1,61 @@
 #pragma once
 
+#include "ui/FolderLook.h"
+#include "ui/ResultPost.h"
+
+#include <QObject>
+#include <QPointer>
 #include <QString>
 
-#include <functional>
+#include <chrono>
+#include <optional>
+
+class QProgressDialog;
+class QWidget;
 
 namespace ui {
 
-// Shows a small window that says `shown` is being opened, until answered() is true or the
-// user closes the window. For a look at a path on the command line that runs on a thread
-// of its own and has not answered quickly: on a share that hangs, stat and realpath may
-// never return. True when the look answered; false when the user closed the window first.
-bool waitForLook(const std::function<bool()>& answered, const QString& shown);
+// A look that answers within this long shows no window of its own, as a quick read of a
+// folder shows no progress.
+inline constexpr std::chrono::milliseconds kQuietLook{150};
+
+// Waits for a FolderLook without holding up the thread it runs on, the window's: a look that
+// answers within `quiet` shows nothing of its own; one that does not shows a small window
+// with `shown` ("Opening …") and Cancel, over OWNER where a window is already up, until the
+// look answers or the user gives up on it. Either is said once. The look's answer is
+// dropped once this goes.
+class LookWait : public QObject {
+    Q_OBJECT
+
+public:
+    LookWait(const FolderLook& look, const QString& shown, std::chrono::milliseconds quiet,
+             QWidget* owner);
+    ~LookWait() override;
+
+signals:
+    void answered(const ui::FolderOpening& opening);
+    void cancelled();
+
+private:
+    void showWindow();
+    void finish();
+
+    FolderLook look_;
+    QString shown_;
+    QWidget* owner_;
+    QPointer<QProgressDialog> window_;
+    bool over_ = false;
+    ResultPost post_;
+};
+
+// "Opening PATH…", for a look at PATH.
+QString openingText(const QString& path);
+// For a look at the folder remembered, whose path is not known until the look has read it.
+QString openingLastFolderText();
+
+// Before any window: runs the event loop until LOOK answers (its answer) or the user gives up
+// on it (nothing). See LookWait.
+std::optional<FolderOpening> waitForLook(const FolderLook& look, const QString& shown,
+                                         std::chrono::milliseconds quiet);
 
 } // namespace ui

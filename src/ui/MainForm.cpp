@@ -7,12 +7,15 @@
 #include "common/Guide.h"
 #include "launch/Launch.h"
 #include "launch/StartedProgram.h"
+#include "settings/OptionSettings.h"
 #include "ui/AppIcon.h"
 #include "ui/BackgroundLaunch.h"
 #include "ui/CheckStates.h"
 #include "ui/FixedFrame.h"
 #include "ui/FolderChooser.h"
+#include "ui/FolderLook.h"
 #include "ui/FolderOpening.h"
+#include "ui/FolderReads.h"
 #include "ui/Fonts.h"
 #include "ui/FrmAboutvex.h"
 #include "ui/GameFinder.h"
@@ -20,6 +23,7 @@
 #include "ui/GameListView.h"
 #include "ui/GroupFrameStyle.h"
 #include "ui/ListKeys.h"
+#include "ui/LookWait.h"
 #include "ui/MessageBox.h"
 #include "ui/OptionCheckBox.h"
 #include "ui/PlayButton.h"
@@ -232,14 +236,23 @@ void MainForm::dropEvent(QDropEvent* event) {
     if (path.isEmpty())
         return;
     event->acceptProposedAction();
-    // After the drag has ended: a message box must not wait inside the drop.
-    QTimer::singleShot(0, this, [this, path = QFile::encodeName(path)] { openPath(path); });
+    openPath(QFile::encodeName(path));
 }
 
 void MainForm::openPath(const QByteArray& path) {
-    const FolderOpening opening = openFolderOf(path, guide_);
+    delete look_;
+    look_ = new LookWait(FolderLook::atPath(path, guide_), openingText(QFile::decodeName(path)),
+                         kQuietLook, this);
+    connect(look_, &LookWait::answered, this, &MainForm::showOpening);
+    connect(look_, &LookWait::cancelled, this,
+            [this] { std::exchange(look_, nullptr)->deleteLater(); });
+}
+
+void MainForm::showOpening(const FolderOpening& opening) {
+    std::exchange(look_, nullptr)->deleteLater();
     if (!opening.error.isEmpty()) {
-        showMessageBox(this, opening.error);
+        // After the look's signal has returned: a message box must not wait inside it.
+        QTimer::singleShot(0, this, [this, text = opening.error] { showMessageBox(this, text); });
         return;
     }
     showFolder(opening.view);

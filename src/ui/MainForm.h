@@ -1,8 +1,9 @@
 #pragma once
 
-#include "settings/OptionSettings.h"
-#include "ui/FolderReads.h"
+#include "ui/FolderView.h"
 
+#include <QByteArray>
+#include <QString>
 #include <QUrl>
 #include <QWidget>
 
@@ -11,20 +12,33 @@ class QLineEdit;
 class QPushButton;
 class QTimer;
 
+namespace catalogue {
+struct GameFlags;
+struct GameListRead;
+} // namespace catalogue
+
 namespace launch {
 struct ProgramEnd;
+}
+
+namespace settings {
+struct OptionValues;
 }
 
 namespace ui {
 
 class BackgroundLaunch;
+class FolderReads;
 class GameListModel;
 class GameListView;
+class LookWait;
 class OptionCheckBox;
 class PlayButton;
 class ReadingPage;
 class StatusPanels;
 class StoredOptionsRead;
+struct FolderOpening;
+struct HeaderReads;
 
 // The launcher's main window: the game list, the options, Play and "?", and the status
 // bar. Its load handler does all start-up work; each handler is one user action. Whatever
@@ -35,14 +49,6 @@ class MainForm : public QWidget {
     Q_OBJECT
 
 public:
-    // What a window opened on a folder named on the command line shows.
-    struct FolderView {
-        QString imageFolder;      // listed, and where games start
-        QUrl guide;               // what Doc opens: the program's own guide
-        QString selectedFileName; // the image to select once the list is filled; may be empty
-        QString folderName;       // added to the caption, to tell windows apart
-    };
-
     // The program's folder is the folder of images; Doc opens the program's guide.
     explicit MainForm(const QString& programFolder, QWidget* parent = nullptr);
     explicit MainForm(const FolderView& view, QWidget* parent = nullptr);
@@ -61,9 +67,10 @@ public:
     static QString placeholderText();
 
     // Shows the folder PATH names (an image selects itself in its folder) in place of the
-    // one shown, as if the window had been opened on it; a path that cannot be shown is named
-    // in a message box. Ctrl+O asks for a folder; a folder or an image dropped on the
-    // window comes here too.
+    // one shown, as if the window had been opened on it, once a look at the path has
+    // answered (see FolderLook; a newer path wins over one still looked at); a path that
+    // cannot be shown is named in a message box. Ctrl+O asks for a folder; a folder or an
+    // image dropped on the window comes here too.
     void openPath(const QByteArray& path);
 
 public slots:
@@ -110,6 +117,7 @@ private:
     void connectHandlers();
     void showCaption(const QString& folderName);
     void openChosenFolder();
+    void showOpening(const FolderOpening& opening);
     void showFolder(const FolderView& view);
 
     // Reads the folder again on threads of its own; the list is filled, sorted, in one step
@@ -140,6 +148,7 @@ private:
     QString pendingSelection_;
     GameListModel* games_;
     FolderReads* reads_;
+    LookWait* look_ = nullptr; // the look at a path to show instead, while it has not answered
     BackgroundLaunch* launches_;
     QTimer* progressTimer_;
     ReadingPage* readingPage_;

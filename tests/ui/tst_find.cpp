@@ -6,6 +6,7 @@
 #include "UiTests.h"
 #include "catalogue/GameEntry.h"
 #include "catalogue/GameSort.h"
+#include "settings/OptionSettings.h"
 #include "settings/OptionStore.h"
 #include "ui/GameFinder.h"
 #include "ui/MainForm.h"

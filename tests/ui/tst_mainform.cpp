@@ -343,7 +343,7 @@ void TestMainForm::folderViewSelectsTheNamedImage() {
     QCOMPARE(std::fwrite(bytes.constData(), 1, bytes.size(), image), size_t(bytes.size()));
     QCOMPARE(std::fclose(image), 0);
     const ModalWatcher watcher;
-    form_ = std::make_unique<MainForm>(MainForm::FolderView{folder_->path(), {}, fileName, "x"});
+    form_ = std::make_unique<MainForm>(FolderView{folder_->path(), {}, fileName, "x"});
     form_->showWhenReady();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
     settle();
@@ -364,14 +364,14 @@ void TestMainForm::folderViewNamesTheFolderInTheCaption() {
     openForm();
     QCOMPARE(form_->windowTitle(), "vexwerk's Tebrix");
     form_ = std::make_unique<MainForm>(
-        MainForm::FolderView{folder_->path(), {}, {}, QStringLiteral("Game Boy — 緑")});
+        FolderView{folder_->path(), {}, {}, QStringLiteral("Game Boy — 緑")});
     QCOMPARE(form_->windowTitle(), "vexwerk's Tebrix — Game Boy — 緑");
 }
 
 void TestMainForm::folderViewPlaysInTheFolderOfImages() {
     addGames();
     form_ = std::make_unique<MainForm>(
-        MainForm::FolderView{folder_->path(), {}, QStringLiteral("puzzle.gb"), "games"});
+        FolderView{folder_->path(), {}, QStringLiteral("puzzle.gb"), "games"});
     form_->showWhenReady();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
     pressPlay(Qt::LeftButton);

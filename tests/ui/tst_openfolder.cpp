@@ -1,6 +1,8 @@
 // Another folder from the window: Ctrl+O asks for one, and a folder or an image dropped on
 // the window opens it; the window then shows it as if opened on it, and remembers it.
 #include "CartridgeImages.h"
+#include "FolderWindows.h"
+#include "HangingMount.h"
 #include "Isolation.h"
 #include "ModalWatcher.h"
 #include "UiTests.h"
@@ -10,7 +12,6 @@
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFileDialog>
 #include <QLabel>
 #include <QListView>
 #include <QMimeData>
@@ -20,41 +21,9 @@
 #include <QTimer>
 
 #include <memory>
+#include <optional>
 
 using namespace ui;
-
-namespace {
-
-// Answers the folder chooser once it is up: with FOLDER, or cancels it when FOLDER is empty.
-// Records the folder it started in.
-class ChooserAnswer : public QObject {
-public:
-    explicit ChooserAnswer(const QString& folder) : folder_(folder) {
-        connect(&timer_, &QTimer::timeout, this, &ChooserAnswer::answer);
-        timer_.start(10);
-    }
-
-    QString startFolder;
-
-private:
-    void answer() {
-        auto* chooser = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (chooser == nullptr)
-            return;
-        startFolder = chooser->directory().path();
-        if (folder_.isEmpty()) {
-            chooser->reject();
-            return;
-        }
-        chooser->setDirectory(folder_);
-        QMetaObject::invokeMethod(chooser, "accept");
-    }
-
-    QString folder_;
-    QTimer timer_;
-};
-
-} // namespace
 
 class TestOpenFolder : public QObject {
     Q_OBJECT
@@ -72,7 +41,7 @@ private slots:
         writeImage(root.filePath("other/gamma.gbc"), ImageBytes().title("GAMMA").bytes());
         writeImage(root.filePath("other/notes.txt"), "text");
         form_ = std::make_unique<MainForm>(
-            MainForm::FolderView{root.filePath("first"), {}, {}, QStringLiteral("first")});
+            FolderView{root.filePath("first"), {}, {}, QStringLiteral("first")});
         form_->showWhenReady();
         QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
         settle();
@@ -175,6 +144,53 @@ private slots:
             settings::rememberedFolder(),
             QFile::encodeName(folder.isEmpty() ? QString() : QDir(folder).canonicalPath()));
         QCOMPARE(entries().size(), chosen.isEmpty() ? 1 : 2);
+    }
+
+    // A folder on a share that hangs, dropped or chosen: the window answers throughout, says
+    // it is opening the folder, and its Cancel leaves the window as it was and ready for
+    // another folder.
+    void aFolderThatHangsCanBeGivenUp_data() {
+        QTest::addColumn<bool>("chosen"); // with Ctrl+O, else dropped
+        QTest::newRow("dropped") << false;
+        QTest::newRow("chosen with Ctrl+O") << true;
+    }
+
+    void aFolderThatHangsCanBeGivenUp() {
+        QFETCH(bool, chosen);
+        const QString share = root_->filePath("share");
+        QVERIFY(QDir().mkpath(share));
+        std::unique_ptr<HangingMount> hanging;
+        std::optional<ModalWatcher> watcher; // from when the chooser is answered
+        const auto hang = [&] {
+            hanging = std::make_unique<HangingMount>(share, std::chrono::seconds(10));
+            watcher.emplace();
+        };
+        std::unique_ptr<ChooserAnswer> answer;
+        if (chosen) {
+            // The desktop's chooser runs apart from the window, which Qt's own does not: the
+            // share hangs once the chooser has let it go.
+            answer = std::make_unique<ChooserAnswer>(share, hang);
+            QTest::keyClick(list(), Qt::Key_O, Qt::ControlModifier);
+        } else {
+            hang();
+            QVERIFY(drop({QUrl::fromLocalFile(share)}));
+        }
+        QVERIFY(QTest::qWaitFor([&] { return hanging != nullptr; }, 10000));
+        if (!hanging->isMounted())
+            QSKIP(qPrintable("cannot mount a file system that hangs: " + hanging->error()));
+        QVERIFY(QTest::qWaitFor([] { return openingWindow() != nullptr; }, 5000));
+        QCOMPARE(openingWindow()->labelText(), "Opening " + share + "…");
+        pressCancel(openingWindow());
+        QVERIFY(openingWindow() == nullptr);
+        QCOMPARE(form_->windowTitle(), "vexwerk's Tebrix — first");
+        QCOMPARE(entries(), QStringList{catalogue::makeGameEntry("ALPHA", "alpha.gb")});
+        QVERIFY2(watcher->seen.isEmpty(), qPrintable(watcher->texts().join('\n')));
+
+        QVERIFY(drop({QUrl::fromLocalFile(root_->filePath("other"))}));
+        QVERIFY(QTest::qWaitFor([&] { return form_->windowTitle() == "vexwerk's Tebrix — other"; },
+                                10000));
+        QTRY_COMPARE(settings::rememberedFolder(),
+                     QFile::encodeName(QDir(root_->filePath("other")).canonicalPath()));
     }
 
 private:

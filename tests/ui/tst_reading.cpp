@@ -5,11 +5,15 @@
 #include "ReadLatch.h"
 #include "StallingMount.h"
 #include "StandInEmulator.h"
+#include "TmpfsMount.h"
 #include "UiTests.h"
 #include "catalogue/GameEntry.h"
+#include "catalogue/GameList.h"
+#include "catalogue/HeaderProbe.h"
 #include "common/BackgroundThreads.h"
 #include "settings/OptionSettings.h"
 #include "ui/BackgroundLaunch.h"
+#include "ui/FolderReads.h"
 #include "ui/Fonts.h"
 #include "ui/FrmAboutvex.h"
 #include "ui/MainForm.h"
@@ -81,6 +85,8 @@ private slots:
     void closingDuringAReadLeavesTheReadsBehind();
     void newestSelectionWins();
     void aSelectionThatStallsLeavesTheWindowAnswering();
+    void theProgramsOwnReadsFillTheWindow();
+    void aSelectionThatHangsHoldsUpOnlyItself();
     void readThatFailsIsSaid();
     void progressTextKeepsItsLinesApart();
     void aStoreThatHangsHoldsNothingUp();
@@ -89,7 +95,9 @@ private slots:
 
 private:
     void addGames();
-    void openForm(HeaderReads reads);
+    std::unique_ptr<StallingMount> stallingShare() const;
+    void openForm(HeaderReads reads, const QString& folder = {});
+    void settleOnFirstGame();
     QListView* list() const { return form_->findChild<QListView*>("List1"); }
     QWidget* readingPage() const { return form_->findChild<QWidget*>("ReadingPage"); }
     QStringList entries() const {
@@ -123,11 +131,30 @@ void TestReading::addGames() {
     writeImage(dir, "zulu game.gbc", ImageBytes().title("ZULU").at(0x143, 0x80).bytes());
 }
 
-void TestReading::openForm(HeaderReads reads) {
-    const QString folder = folder_->path();
-    form_ = std::make_unique<MainForm>(MainForm::FolderView{folder, {}, {}, {}}, std::move(reads));
+// The games of addGames on a share whose server stalls the opens it is told to stall.
+std::unique_ptr<StallingMount> TestReading::stallingShare() const {
+    const QString share = folder_->filePath("share");
+    QDir().mkpath(share);
+    return std::make_unique<StallingMount>(
+        share,
+        StallingMount::Files{
+            {"alpha.gb", ImageBytes().title("ALPHA").bytes()},
+            {"puzzle.gb", ImageBytes().title("PUZZLE").at(0x143, 0x80).at(0x146, 0x03).bytes()},
+            {"zulu game.gbc", ImageBytes().title("ZULU").at(0x143, 0x80).bytes()}},
+        std::chrono::seconds(10));
+}
+
+void TestReading::openForm(HeaderReads reads, const QString& folder) {
+    form_ = std::make_unique<MainForm>(
+        FolderView{folder.isEmpty() ? folder_->path() : folder, {}, {}, {}}, std::move(reads));
     form_->showWhenReady();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+}
+
+// The first game is shown, and nothing more is read.
+void TestReading::settleOnFirstGame() {
+    QTRY_COMPARE(fileNamePanel(), "alpha.gb");
+    QVERIFY(QTest::qWaitFor([this] { return !form_->isReading(); }, 10000));
 }
 
 HeaderReads TestReading::latchedTitles() const {
@@ -279,21 +306,12 @@ void TestReading::newestSelectionWins() {
 // own, and the window's own thread never opens a file there, where a cached name's open is
 // no promise of an answer.
 void TestReading::aSelectionThatStallsLeavesTheWindowAnswering() {
-    const QString share = folder_->filePath("share");
-    QVERIFY(QDir().mkpath(share));
-    StallingMount mount(
-        share,
-        {{"alpha.gb", ImageBytes().title("ALPHA").bytes()},
-         {"puzzle.gb", ImageBytes().title("PUZZLE").at(0x143, 0x80).at(0x146, 0x03).bytes()},
-         {"zulu game.gbc", ImageBytes().title("ZULU").bytes()}},
-        std::chrono::seconds(5));
+    const std::unique_ptr<StallingMount> share = stallingShare();
+    StallingMount& mount = *share;
     if (!mount.isMounted())
         QSKIP(qPrintable(mount.error()));
-    form_ = std::make_unique<MainForm>(MainForm::FolderView{share, {}, {}, {}});
-    form_->showWhenReady();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-    QTRY_COMPARE(fileNamePanel(), "alpha.gb");
-    QVERIFY(QTest::qWaitFor([this] { return !form_->isReading(); }, 10000));
+    openForm({}, folder_->filePath("share"));
+    settleOnFirstGame();
 
     mount.stallOpens("puzzle.gb");
     QTest::keyClick(list(), Qt::Key_Down);
@@ -304,6 +322,74 @@ void TestReading::aSelectionThatStallsLeavesTheWindowAnswering() {
     mount.release();
     QTRY_COMPARE(fileNamePanel(), "puzzle.gb");
     QVERIFY(form_->findChild<QLabel*>("SgbPanel")->isEnabled());
+}
+
+// The reads as the program makes them, with no reader of the test's: on a file system whose
+// opens never wait, with the images in the page cache, the headers after the first few go to
+// the kernel a batch at a time, and each selection's flags are read at once on the window's
+// thread. Every entry and every game's flags come out as a read of each file gives them.
+void TestReading::theProgramsOwnReadsFillTheWindow() {
+    const QString disk = folder_->filePath("disk");
+    QVERIFY(QDir().mkpath(disk));
+    const TmpfsMount tmpfs(disk, 0, "4m");
+    if (!tmpfs.isMounted())
+        QSKIP(qPrintable("cannot mount a tmpfs: " + tmpfs.error()));
+    struct Game {
+        QString fileName;
+        bool sgb;
+        bool cgb;
+    };
+    QList<Game> games;
+    QStringList entries;
+    for (int i = 0; i < 100; ++i) {
+        const QByteArray title = "GAME " + QByteArray::number(i).rightJustified(3, '0');
+        const QString fileName = QStringLiteral("g%1.gb").arg(99 - i); // another order on disk
+        games.append({fileName, i % 5 == 0, i % 3 == 0});
+        ImageBytes image;
+        image.title(title).at(0x143, games.last().cgb ? 0x80 : 0x00);
+        image.at(0x146, games.last().sgb ? 0x03 : 0x00);
+        writeImage(QDir(disk), fileName, image.bytes());
+        entries.append(catalogue::makeGameEntry(QString::fromLatin1(title), fileName));
+    }
+    form_ = std::make_unique<MainForm>(FolderView{disk, {}, {}, {}});
+    QSignalSpy ready(form_.get(), &MainForm::gameListReady);
+    form_->showWhenReady();
+    QVERIFY(ready.count() == 1 || ready.wait(10000));
+    QCOMPARE(this->entries(), entries);
+    for (const Game& game : games) {
+        if (game.fileName != games.first().fileName)
+            QTest::keyClick(list(), Qt::Key_Down);
+        QTRY_COMPARE(fileNamePanel(), game.fileName);
+        QCOMPARE(form_->findChild<QLabel*>("SgbPanel")->isEnabled(), game.sgb);
+        QCOMPARE(form_->findChild<QLabel*>("CgbPanel")->isEnabled(), game.cgb);
+    }
+}
+
+// A selection whose read no longer returns is left behind once it has waited as long as a
+// stuck read is waited for: the selections after it are read beside it, and what it answers
+// at last is dropped.
+void TestReading::aSelectionThatHangsHoldsUpOnlyItself() {
+    const std::unique_ptr<StallingMount> share = stallingShare();
+    StallingMount& mount = *share;
+    if (!mount.isMounted())
+        QSKIP(qPrintable(mount.error()));
+    HeaderReads reads;
+    reads.stuckWait = std::chrono::milliseconds(200);
+    openForm(reads, folder_->filePath("share"));
+    settleOnFirstGame();
+
+    mount.stallOpens("puzzle.gb");
+    QTest::keyClick(list(), Qt::Key_Down);
+    QVERIFY(mount.waitForStalled(1));
+    QTest::keyClick(list(), Qt::Key_Down);
+    QTRY_COMPARE(fileNamePanel(), "zulu game.gbc");
+    QVERIFY(form_->findChild<QLabel*>("CgbPanel")->isEnabled());
+    QVERIFY(!form_->isReading());
+    QCOMPARE(mount.waiting(), 1);
+    mount.release();
+    QVERIFY(QTest::qWaitFor([] { return common::readingThreadsRunning() == 0; }, 10000));
+    QCoreApplication::processEvents();
+    QCOMPARE(fileNamePanel(), "zulu game.gbc");
 }
 
 void TestReading::readThatFailsIsSaid() {
@@ -414,7 +500,7 @@ void TestReading::unreadableFolderIsSaid() {
         makeUnreadable();
     }
     const ModalWatcher watcher;
-    form_ = std::make_unique<MainForm>(MainForm::FolderView{games.path(), {}, {}, {}});
+    form_ = std::make_unique<MainForm>(FolderView{games.path(), {}, {}, {}});
     QSignalSpy ready(form_.get(), &MainForm::gameListReady);
     form_->showWhenReady();
     QVERIFY(ready.wait(10000));

@@ -1,15 +1,24 @@
+#include "FolderWindows.h"
+#include "HangingMount.h"
+#include "Isolation.h"
+#include "ReadLatch.h"
 #include "UiTests.h"
+#include "settings/RememberedFolder.h"
+#include "ui/FolderLook.h"
 #include "ui/LookWait.h"
+#include "ui/PlayersFolder.h"
 
 #include <QApplication>
-
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QProgressDialog>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
-#include <atomic>
+#include <memory>
+#include <optional>
 
 namespace {
 
@@ -82,7 +91,13 @@ private slots:
 
     void slowLookShowsAWindowUntilItAnswers() {
         QFETCH(bool, userCloses);
-        std::atomic<bool> answered{false};
+        const auto latch = std::make_shared<ReadLatch>();
+        const ui::FolderLook look(
+            [latch] {
+                latch->pass({});
+                return ui::FolderOpening{"/share/games", {}, {}};
+            },
+            {});
         QString shownText;
         QTimer::singleShot(50, [&] {
             for (QWidget* window : QApplication::topLevelWidgets()) {
@@ -93,10 +108,71 @@ private slots:
                         wait->close();
                 }
             }
-            answered = !userCloses;
+            if (!userCloses)
+                latch->release();
         });
-        QCOMPARE(ui::waitForLook([&] { return answered.load(); }, "/share/games"), !userCloses);
+        const std::optional<ui::FolderOpening> opening =
+            ui::waitForLook(look, ui::openingText("/share/games"), {});
+        latch->release();
+        QCOMPARE(opening.has_value(), !userCloses);
         QCOMPARE(shownText, QString("Opening /share/games…"));
+    }
+
+    // Started without a folder, an installed launcher looks at the folder it showed last, or
+    // at one chosen, while the start waits: on a share that hangs, the wait says so, and its
+    // Cancel asks for a folder anew.
+    void aStartFolderThatHangsCanBeGivenUp_data() {
+        QTest::addColumn<bool>("remembered"); // else chosen
+        QTest::newRow("the folder shown last") << true;
+        QTest::newRow("a folder chosen") << false;
+    }
+
+    void aStartFolderThatHangsCanBeGivenUp() {
+        QFETCH(bool, remembered);
+        const QTemporaryDir root;
+        const ScopedVariable home("HOME", QFile::encodeName(root.filePath("home")));
+        const QString share = root.filePath("share");
+        QVERIFY(QDir().mkpath(share));
+        QVERIFY(QDir().mkpath(root.filePath("home")));
+        QFile::remove(settings::rememberedFolderFile());
+        std::unique_ptr<HangingMount> hanging;
+        QString mountError;
+        const auto hang = [&] {
+            hanging = std::make_unique<HangingMount>(share, std::chrono::seconds(10));
+            mountError = hanging->error();
+        };
+        std::unique_ptr<ChooserAnswer> answer; // the chooser: cancelled, unless asked first
+        if (remembered) {
+            answer = std::make_unique<ChooserAnswer>(QString());
+            QVERIFY(settings::rememberFolder(QFile::encodeName(share)));
+            hang();
+        } else {
+            // The desktop's chooser runs apart from the program, which Qt's own does not: the
+            // share hangs once the chooser has let it go.
+            answer = std::make_unique<ChooserAnswer>(share, hang);
+        }
+        QString shown;
+        QTimer cancel;
+        connect(&cancel, &QTimer::timeout, [&] {
+            if (QProgressDialog* wait = openingWindow()) {
+                shown = wait->labelText();
+                pressCancel(wait);
+                answer = std::make_unique<ChooserAnswer>(QString());
+                // Qt's own chooser, unlike the desktop's, looks at the folders it has shown
+                // before on this thread: the share goes, so that it fails at once.
+                hanging.reset();
+            }
+        });
+        cancel.start(10);
+        const bool found = ui::findPlayersFolder({}).has_value();
+        cancel.stop();
+        if (!mountError.isEmpty())
+            QSKIP(qPrintable("cannot mount a file system that hangs: " + mountError));
+        QVERIFY(!found);
+        QCOMPARE(shown,
+                 remembered ? "Opening the folder you had open last…" : "Opening " + share + "…");
+        QVERIFY(!answer->startFolder.isEmpty()); // asked anew
+        QFile::remove(settings::rememberedFolderFile());
     }
 };
 
