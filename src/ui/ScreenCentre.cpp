@@ -14,8 +14,12 @@ void centre(QWidget* window) {
                      QRect(QPoint(0, 0), window->frameGeometry().size()).center());
 }
 
+// Whether the frame around the window is known: while the window manager takes the window
+// over, Qt may tell a frame smaller than the window.
 bool isFramed(const QWidget* window) {
-    return window->frameGeometry().size() != window->size();
+    const QSize frame = window->frameGeometry().size();
+    return frame != window->size() && frame.width() >= window->width() &&
+           frame.height() >= window->height();
 }
 
 class Centring : public QObject {
@@ -28,8 +32,10 @@ protected:
         if (event->type() == QEvent::Show && !event->spontaneous()) {
             centre(window);
             waitingForFrame_ = !isFramed(window);
-        } else if (event->type() == QEvent::Move && waitingForFrame_ && isFramed(window)) {
-            // Once only: a later move is the user's.
+        } else if ((event->type() == QEvent::Paint || event->type() == QEvent::Move) &&
+                   waitingForFrame_ && isFramed(window)) {
+            // Qt learns the frame when the window is first drawn framed, which moves no
+            // part of it that Qt sees. Once only: a later move is the user's.
             waitingForFrame_ = false;
             centre(window);
         }
