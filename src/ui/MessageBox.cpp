@@ -74,12 +74,13 @@ QPlainTextEdit* createScrollingView(const QString& text, const QScreen& screen, 
 }
 
 // The width a window manager's title bar takes for the box's caption: the caption in the
-// title font and, beside it, up to four squares of the bar's height (the icon, minimize,
-// maximize, close). A box narrower than that cuts its caption off, or hides it.
+// title font and, beside it, six squares of the bar's height (the icon, minimize, maximize and
+// close, and the padding around the caption and between the buttons; Openbox needs that
+// much). A box narrower than that cuts its caption off, or hides it.
 int captionWidth(const QWidget& box) {
     const QFontMetrics title(QFontDatabase::systemFont(QFontDatabase::TitleFont));
     return title.horizontalAdvance(box.windowTitle()) +
-           4 * box.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &box);
+           6 * box.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &box);
 }
 
 // The keys that press the box's buttons or close it count only when pressed afresh: a key

@@ -209,8 +209,8 @@ private slots:
 
     // A short text ("ZAMP", the command line of a launch whose image went missing) must not
     // leave the caption too little room: a window manager's title bar holds the caption in its
-    // title font and, beside it, up to four squares of its own height (the icon, minimize,
-    // maximize, close).
+    // title font and, beside it, six squares of its own height (the icon, minimize, maximize,
+    // close, and the padding around the caption and between the buttons).
     void boxIsAsWideAsItsCaption_data() {
         QTest::addColumn<QString>("text");
         QTest::newRow("a word") << "ZAMP";
@@ -227,7 +227,7 @@ private slots:
                 return;
             const QFontMetrics title(QFontDatabase::systemFont(QFontDatabase::TitleFont));
             needed = title.horizontalAdvance(box->windowTitle()) +
-                     4 * box->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, box);
+                     6 * box->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, box);
             width = box->width();
             box->close();
         });
