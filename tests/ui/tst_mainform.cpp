@@ -937,6 +937,10 @@ void TestMainForm::heldKeyActsOnce() {
         if (event == "W") {
             ++awaited;
             QTRY_COMPARE_WITH_TIMEOUT(launches.size(), awaited, 10000);
+            // The next start records itself apart: two stand-ins writing one record at once
+            // would fail, and be reported as an emulator that ended at once.
+            QVERIFY(emulator_->waitForStart());
+            emulator_->expectStart();
             continue;
         }
         if (event == "F") {
