@@ -54,20 +54,23 @@ void addWineFace(QLatin1StringView family, QLatin1StringView file) {
         QFontDatabase::addApplicationFont(file);
 }
 
-// A font's line at the given DPI, whatever the screens' DPI is.
-int lineHeight(const QFont& font, qreal dotsPerInch) {
+// FONT in pixels at the given DPI, whatever the screens' DPI is.
+QFont sizedFor(const QFont& font, qreal dotsPerInch) {
     QFont sized = font;
     sized.setPixelSize(std::max(1, qRound(font.pointSizeF() * dotsPerInch / 72.0)));
-    return QFontMetrics(sized).height();
+    return sized;
+}
+
+// A font's line at the given DPI.
+int lineHeight(const QFont& font, qreal dotsPerInch) {
+    return QFontMetrics(sizedFor(font, dotsPerInch)).height();
 }
 
 // The height a face needs for a title's characters at the given DPI: its ascent, and below
 // the baseline its descent or the lowest ink of those characters, whichever is lower (some
 // faces draw the underscore below their descent).
 int titleLineHeight(const QFont& font, qreal dotsPerInch) {
-    QFont sized = font;
-    sized.setPixelSize(std::max(1, qRound(font.pointSizeF() * dotsPerInch / 72.0)));
-    const QFontMetricsF metrics(sized);
+    const QFontMetricsF metrics(sizedFor(font, dotsPerInch));
     const qreal below =
         std::max(metrics.descent(), metrics.boundingRect(titleRepertoire()).bottom());
     return qCeil(metrics.ascent()) + qCeil(below);
