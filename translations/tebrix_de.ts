@@ -4,12 +4,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Lists the Game Boy cartridge images (.gb, .cgb, .gbc) of a folder by their titles and plays them in ZAMP.
-Without FOLDER or IMAGE it lists the folder the program itself is in.</source>
-        <translation>Listet die Game-Boy-Modulabbilder (.gb, .cgb, .gbc) eines Ordners nach ihren Titeln auf und startet sie in ZAMP.
-Ohne ORDNER oder ABBILD listet es den Ordner auf, in dem das Programm selbst liegt.</translation>
-    </message>
-    <message>
         <source>Add a menu entry &quot;Tebrix (FOLDER&apos;s name)&quot; that opens FOLDER, for you alone.</source>
         <translation>Legt einen Menüeintrag „Tebrix (Name von ORDNER)“ an, der ORDNER öffnet, nur für Sie.</translation>
     </message>
@@ -19,19 +13,19 @@ Ohne ORDNER oder ABBILD listet es den Ordner auf, in dem das Programm selbst lie
     </message>
     <message>
         <source>FOLDER | IMAGE</source>
-        <translation>ORDNER | ABBILD</translation>
+        <translation>ORDNER | ROM-DATEI</translation>
     </message>
     <message>
         <source>The folder of images to list, or an image to select in its folder.</source>
-        <translation>Der Ordner, dessen Abbilder aufgelistet werden, oder ein Abbild, das in seinem Ordner ausgewählt wird.</translation>
+        <translation>Der Ordner, dessen ROM-Dateien aufgelistet werden, oder eine ROM-Datei, die in ihrem Ordner ausgewählt wird.</translation>
     </message>
     <message>
         <source>[FOLDER | IMAGE]</source>
-        <translation>[ORDNER | ABBILD]</translation>
+        <translation>[ORDNER | ROM-DATEI]</translation>
     </message>
     <message>
         <source>Give one folder or image at most.</source>
-        <translation>Geben Sie höchstens einen Ordner oder ein Abbild an.</translation>
+        <translation>Geben Sie höchstens einen Ordner oder eine ROM-Datei an.</translation>
     </message>
     <message>
         <source>Give --add-to-menu or --remove-from-menu, not both.</source>
@@ -47,14 +41,20 @@ Ohne ORDNER oder ABBILD listet es den Ordner auf, in dem das Programm selbst lie
     </message>
     <message>
         <source>The path is empty: name a folder or a Game Boy image.</source>
-        <translation>Der Pfad ist leer: Geben Sie einen Ordner oder ein Game-Boy-Abbild an.</translation>
+        <translation>Der Pfad ist leer: Geben Sie einen Ordner oder eine Game-Boy-ROM-Datei an.</translation>
+    </message>
+    <message>
+        <source>Lists the Game Boy cartridge images (.gb, .cgb, .gbc) of a folder by their titles and plays them in ZAMP.
+Without FOLDER or IMAGE, an installed Tebrix opens the folder it showed last, or asks for one; a copy of the program in a folder of images lists that folder.</source>
+        <translation>Listet die Game-Boy-ROM-Dateien (.gb, .cgb, .gbc) eines Ordners nach ihren Titeln auf und startet sie in ZAMP.
+Ohne ORDNER oder ROM-DATEI öffnet ein installiertes Tebrix den zuletzt gezeigten Ordner oder fragt nach einem; eine Kopie des Programms in einem Ordner mit ROM-Dateien listet diesen Ordner auf.</translation>
     </message>
 </context>
 <context>
     <name>FolderChooser</name>
     <message>
         <source>Open a Folder of Game Boy Images</source>
-        <translation>Ordner mit Game-Boy-Abbildern öffnen</translation>
+        <translation>Ordner mit Game-Boy-ROM-Dateien öffnen</translation>
     </message>
 </context>
 <context>
@@ -166,7 +166,7 @@ that is, the files whose names end in .gb, .cgb or .gbc, in any letter case.
 Select a game in the list, then press Play. To read the folder again, press the right mouse button in the list, or F5.</source>
         <translation>Es ist kein Spiel ausgewählt.
 
-Die Liste zeigt die Game-Boy-Abbilder im Ordner
+Die Liste zeigt die Game-Boy-ROM-Dateien im Ordner
 %1
 also die Dateien, deren Namen auf .gb, .cgb oder .gbc enden, gleich in welcher Schreibweise.
 
@@ -180,9 +180,9 @@ holds no Game Boy images: files whose names end in .gb, .cgb or .gbc, in any let
 Put images there, then press the right mouse button in the list, or F5, to read the folder again.</source>
         <translation>Der Ordner
 %1
-enthält keine Game-Boy-Abbilder: Dateien, deren Namen auf .gb, .cgb oder .gbc enden, gleich in welcher Schreibweise.
+enthält keine Game-Boy-ROM-Dateien: Dateien, deren Namen auf .gb, .cgb oder .gbc enden, gleich in welcher Schreibweise.
 
-Legen Sie Abbilder hinein und klicken Sie dann mit der rechten Maustaste in die Liste oder drücken Sie F5, um den Ordner neu einzulesen.</translation>
+Legen Sie ROM-Dateien hinein und klicken Sie dann mit der rechten Maustaste in die Liste oder drücken Sie F5, um den Ordner neu einzulesen.</translation>
     </message>
     <message>
         <source>Tebrix cannot find its own folder, so it lists and starts no games.
@@ -200,15 +200,15 @@ Es findet den Ordner über /proc, das eingehängt sein muss. Ist der Pfad des Or
         <source>Nothing was started: the command after &quot;Use other:&quot; is empty.
 
 Type the command of your emulator there, or untick &quot;Use other:&quot;.</source>
-        <translation>Es wurde nichts gestartet: Der Befehl nach „Anderer:“ ist leer.
+        <translation>Es wurde nichts gestartet: Der Befehl nach „Befehl:“ ist leer.
 
-Geben Sie dort den Befehl Ihres Emulators ein, oder entfernen Sie das Häkchen bei „Anderer:“.</translation>
+Geben Sie dort den Befehl Ihres Emulators ein, oder entfernen Sie das Häkchen bei „Befehl:“.</translation>
     </message>
     <message>
         <source>Nothing was started: the command after &quot;Use other:&quot; leaves a quote open, so it cannot be split into words.
 
 Close the quote, then press Play again.</source>
-        <translation>Es wurde nichts gestartet: Der Befehl nach „Anderer:“ lässt ein Anführungszeichen offen und kann daher nicht in Wörter zerlegt werden.
+        <translation>Es wurde nichts gestartet: Der Befehl nach „Befehl:“ lässt ein Anführungszeichen offen und kann daher nicht in Wörter zerlegt werden.
 
 Schließen Sie das Anführungszeichen und drücken Sie dann erneut „Spielen“.</translation>
     </message>
@@ -216,25 +216,25 @@ Schließen Sie das Anführungszeichen und drücken Sie dann erneut „Spielen“
         <source>Nothing was started: the end of the command after &quot;Use other:&quot; would take in the game and the switches that follow it.
 
 A word that starts with # starts a comment, which runs to the end of the line, and a \ at the end joins the next word to the last. Put the # or the \ in quotes, or leave it out.</source>
-        <translation>Es wurde nichts gestartet: Das Ende des Befehls nach „Anderer:“ würde das Spiel und die folgenden Schalter mit verschlucken.
+        <translation>Es wurde nichts gestartet: Das Ende des Befehls nach „Befehl:“ würde das Spiel und die folgenden Schalter mitverschlucken.
 
 Ein Wort, das mit # beginnt, leitet einen Kommentar ein, der bis zum Zeilenende reicht, und ein \ am Ende hängt das nächste Wort an das letzte an. Setzen Sie das # oder den \ in Anführungszeichen, oder lassen Sie das Zeichen weg.</translation>
     </message>
     <message>
         <source>There is a program of that name at %1: type that path in place of &quot;%2&quot; after &quot;Use other:&quot;.</source>
-        <translation>Unter %1 gibt es ein Programm dieses Namens: Geben Sie diesen Pfad anstelle von „%2“ nach „Anderer:“ ein.</translation>
+        <translation>Unter %1 gibt es ein Programm dieses Namens: Geben Sie diesen Pfad anstelle von „%2“ nach „Befehl:“ ein.</translation>
     </message>
     <message>
         <source>There is a program of that name at %1: tick &quot;Use other:&quot; and type that path there.</source>
-        <translation>Unter %1 gibt es ein Programm dieses Namens: Setzen Sie das Häkchen bei „Anderer:“ und geben Sie dort diesen Pfad ein.</translation>
+        <translation>Unter %1 gibt es ein Programm dieses Namens: Setzen Sie das Häkchen bei „Befehl:“ und geben Sie dort diesen Pfad ein.</translation>
     </message>
     <message>
         <source>Install it, or correct the command after &quot;Use other:&quot;.</source>
-        <translation>Installieren Sie es, oder berichtigen Sie den Befehl nach „Anderer:“.</translation>
+        <translation>Installieren Sie es, oder berichtigen Sie den Befehl nach „Befehl:“.</translation>
     </message>
     <message>
         <source>Install ZAMP, or tick &quot;Use other:&quot; and type the command of your emulator.</source>
-        <translation>Installieren Sie ZAMP, oder setzen Sie das Häkchen bei „Anderer:“ und geben Sie den Befehl Ihres Emulators ein.</translation>
+        <translation>Installieren Sie ZAMP, oder setzen Sie das Häkchen bei „Befehl:“ und geben Sie den Befehl Ihres Emulators ein.</translation>
     </message>
     <message>
         <source>Could not start &quot;%1&quot;: no program of that name is on the PATH.
@@ -250,7 +250,7 @@ Ein Wort, das mit # beginnt, leitet einen Kommentar ein, der bis zum Zeilenende 
 Correct the path in the command after &quot;Use other:&quot;.</source>
         <translation>„%1“ konnte nicht gestartet werden: Das ist keine ausführbare Datei.
 
-Berichtigen Sie den Pfad im Befehl nach „Anderer:“.</translation>
+Berichtigen Sie den Pfad im Befehl nach „Befehl:“.</translation>
     </message>
     <message>
         <source>Could not start &quot;%1&quot;.</source>
@@ -299,7 +299,7 @@ Eine Speicherkarte, ein USB-Stick oder eine Netzwerkfreigabe ist vielleicht lang
     </message>
     <message>
         <source>Not a folder or a Game Boy image (.gb, .cgb or .gbc): %1</source>
-        <translation>Weder ein Ordner noch ein Game-Boy-Abbild (.gb, .cgb oder .gbc): %1</translation>
+        <translation>Weder ein Ordner noch eine Game-Boy-ROM-Datei (.gb, .cgb oder .gbc): %1</translation>
     </message>
 </context>
 <context>
@@ -348,7 +348,7 @@ kann nicht gelesen werden: %2.</translation>
     </message>
     <message>
         <source>Doc</source>
-        <translation>Doku</translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -360,7 +360,7 @@ kann nicht gelesen werden: %2.</translation>
     </message>
     <message>
         <source>The user guide cannot be opened: Tebrix cannot name the folder it is in.</source>
-        <translation>Die Anleitung lässt sich nicht öffnen: Tebrix kann den Ordner, in dem es liegt, nicht benennen.</translation>
+        <translation>Die Hilfe lässt sich nicht öffnen: Tebrix kann den Ordner, in dem es liegt, nicht benennen.</translation>
     </message>
 </context>
 <context>
@@ -408,7 +408,7 @@ kann nicht gelesen werden: %2.</translation>
     </message>
     <message>
         <source>Use other:</source>
-        <translation>Anderer:</translation>
+        <translation>Befehl:</translation>
     </message>
     <message>
         <source>Text1</source>
@@ -437,24 +437,16 @@ Right or middle button: show the command line without starting it.</source>
 Rechte oder mittlere Maustaste: die Befehlszeile zeigen, ohne sie auszuführen.</translation>
     </message>
     <message>
-        <source>Adds -nocrc to the command line, which turns off the emulator&apos;s CRC check.</source>
-        <translation>Fügt der Befehlszeile -nocrc hinzu, was die CRC-Prüfung des Emulators abschaltet.</translation>
-    </message>
-    <message>
-        <source>Adds -cgb to the command line: the emulator starts the game in Color GameBoy mode.</source>
-        <translation>Fügt der Befehlszeile -cgb hinzu: Der Emulator startet das Spiel im Color-GameBoy-Modus.</translation>
-    </message>
-    <message>
         <source>Starts the command in the box below in place of ZAMP; the image&apos;s path and the switches follow it.</source>
-        <translation>Startet statt ZAMP den Befehl im Feld darunter; der Pfad des Abbilds und die Schalter folgen ihm.</translation>
+        <translation>Startet statt ZAMP den Befehl im Feld darunter; der Pfad der ROM-Datei und die Schalter folgen ihm.</translation>
     </message>
     <message>
         <source>The command that takes ZAMP&apos;s place when &quot;Use other:&quot; is ticked. It is split into words as a shell splits them; nothing in it is expanded.</source>
-        <translation>Der Befehl, der ZAMP ersetzt, wenn „Anderer:“ angehakt ist. Er wird in Wörter zerlegt, wie eine Shell es tut; nichts darin wird expandiert.</translation>
+        <translation>Der Befehl, der ZAMP ersetzt, wenn „Befehl:“ angehakt ist. Er wird in Wörter zerlegt, wie eine Shell es tut; nichts darin wird expandiert.</translation>
     </message>
     <message>
         <source>About Tebrix: the version, the home page, e-mail and the guide.</source>
-        <translation>Über Tebrix: die Version, die Homepage, E-Mail und die Anleitung.</translation>
+        <translation>Über Tebrix: die Version, die Homepage, E-Mail und die Hilfe.</translation>
     </message>
     <message>
         <source>No GB roms :)</source>
@@ -464,7 +456,7 @@ Rechte oder mittlere Maustaste: die Befehlszeile zeigen, ohne sie auszuführen.<
         <source>The folder could not be read in full: some images did not answer or could not be read, and are not in the list.
 
 To read the folder again, press the right mouse button in the list, or F5.</source>
-        <translation>Der Ordner konnte nicht vollständig gelesen werden: Einige Abbilder haben nicht geantwortet oder ließen sich nicht lesen und fehlen in der Liste.
+        <translation>Der Ordner konnte nicht vollständig gelesen werden: Einige ROM-Dateien haben nicht geantwortet oder ließen sich nicht lesen und fehlen in der Liste.
 
 Um den Ordner neu einzulesen, klicken Sie mit der rechten Maustaste in die Liste oder drücken Sie F5.</translation>
     </message>
@@ -490,9 +482,9 @@ Strg+O oder ein hierher gezogener Ordner öffnet einen anderen Ordner.</translat
         <source>The image %1 is not in the list, so no game is selected.
 
 The list leaves out images whose names are not valid text and images that could not be read.</source>
-        <translation>Das Abbild %1 steht nicht in der Liste, daher ist kein Spiel ausgewählt.
+        <translation>Die ROM-Datei %1 steht nicht in der Liste, daher ist kein Spiel ausgewählt.
 
-Die Liste lässt Abbilder aus, deren Namen kein gültiger Text sind, und Abbilder, die sich nicht lesen ließen.</translation>
+Die Liste lässt ROM-Dateien aus, deren Namen kein gültiger Text sind, und ROM-Dateien, die sich nicht lesen ließen.</translation>
     </message>
     <message>
         <source>%1
@@ -501,6 +493,14 @@ To read the folder again, press the right mouse button in the list, or F5.</sour
         <translation>%1
 
 Um den Ordner neu einzulesen, klicken Sie mit der rechten Maustaste in die Liste oder drücken Sie F5.</translation>
+    </message>
+    <message>
+        <source>Adds -nocrc to the command line: ZAMP then skips its CRC check. With &quot;Use other:&quot;, another emulator may read the switch otherwise.</source>
+        <translation>Fügt der Befehlszeile -nocrc hinzu: ZAMP überspringt dann seine CRC-Prüfung. Mit „Befehl:“ kann ein anderer Emulator den Schalter anders lesen.</translation>
+    </message>
+    <message>
+        <source>Adds -cgb to the command line: ZAMP then starts the game in Color GameBoy mode. With &quot;Use other:&quot;, another emulator may read the switch otherwise.</source>
+        <translation>Fügt der Befehlszeile -cgb hinzu: ZAMP startet das Spiel dann im Color-GameBoy-Modus. Mit „Befehl:“ kann ein anderer Emulator den Schalter anders lesen.</translation>
     </message>
 </context>
 <context>

@@ -4,12 +4,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Lists the Game Boy cartridge images (.gb, .cgb, .gbc) of a folder by their titles and plays them in ZAMP.
-Without FOLDER or IMAGE it lists the folder the program itself is in.</source>
-        <translation>Muestra las imágenes de cartucho de Game Boy (.gb, .cgb, .gbc) de una carpeta por sus títulos y las inicia en ZAMP.
-Sin CARPETA ni IMAGEN, muestra la carpeta en la que está el propio programa.</translation>
-    </message>
-    <message>
         <source>Add a menu entry &quot;Tebrix (FOLDER&apos;s name)&quot; that opens FOLDER, for you alone.</source>
         <translation>Añade una entrada de menú «Tebrix (nombre de CARPETA)» que abre CARPETA, solo para usted.</translation>
     </message>
@@ -43,11 +37,17 @@ Sin CARPETA ni IMAGEN, muestra la carpeta en la que está el propio programa.</t
     </message>
     <message>
         <source>Displays help on commandline options.</source>
-        <translation>Muestra la ayuda sobre las opciones de la línea de órdenes.</translation>
+        <translation>Muestra la ayuda sobre las opciones de la línea de comandos.</translation>
     </message>
     <message>
         <source>The path is empty: name a folder or a Game Boy image.</source>
         <translation>La ruta está vacía: indique una carpeta o una imagen de Game Boy.</translation>
+    </message>
+    <message>
+        <source>Lists the Game Boy cartridge images (.gb, .cgb, .gbc) of a folder by their titles and plays them in ZAMP.
+Without FOLDER or IMAGE, an installed Tebrix opens the folder it showed last, or asks for one; a copy of the program in a folder of images lists that folder.</source>
+        <translation>Muestra las imágenes de cartucho de Game Boy (.gb, .cgb, .gbc) de una carpeta por sus títulos y las inicia en ZAMP.
+Sin CARPETA ni IMAGEN, un Tebrix instalado abre la última carpeta que mostró, o pide una; una copia del programa en una carpeta de imágenes muestra esa carpeta.</translation>
     </message>
 </context>
 <context>
@@ -218,7 +218,7 @@ Cierre las comillas y pulse «Jugar» de nuevo.</translation>
 A word that starts with # starts a comment, which runs to the end of the line, and a \ at the end joins the next word to the last. Put the # or the \ in quotes, or leave it out.</source>
         <translation>No se ha iniciado nada: el final del comando tras «Otro:» se tragaría el juego y las opciones que lo siguen.
 
-Una palabra que empieza por # inicia un comentario, que llega hasta el final de la línea, y una \ al final une la palabra siguiente a la última. Ponga el # o la \ entre comillas, o quítelo.</translation>
+Una palabra que empieza por # inicia un comentario, que llega hasta el final de la línea, y una \ al final une la palabra siguiente a la última. Ponga el # o la \ entre comillas, o quite el carácter.</translation>
     </message>
     <message>
         <source>There is a program of that name at %1: type that path in place of &quot;%2&quot; after &quot;Use other:&quot;.</source>
@@ -437,14 +437,6 @@ Right or middle button: show the command line without starting it.</source>
 Botón derecho o central: mostrar la línea de comandos sin ejecutarla.</translation>
     </message>
     <message>
-        <source>Adds -nocrc to the command line, which turns off the emulator&apos;s CRC check.</source>
-        <translation>Añade -nocrc a la línea de comandos, lo que desactiva la comprobación CRC del emulador.</translation>
-    </message>
-    <message>
-        <source>Adds -cgb to the command line: the emulator starts the game in Color GameBoy mode.</source>
-        <translation>Añade -cgb a la línea de comandos: el emulador inicia el juego en modo Color GameBoy.</translation>
-    </message>
-    <message>
         <source>Starts the command in the box below in place of ZAMP; the image&apos;s path and the switches follow it.</source>
         <translation>Inicia el comando del cuadro de abajo en lugar de ZAMP; la ruta de la imagen y las opciones van detrás.</translation>
     </message>
@@ -483,7 +475,7 @@ The Menu key, or Shift+F10, shows the command line.
 Ctrl+O, or a folder dropped here, opens another folder.</source>
         <translation>Haga doble clic en un juego, o pulse Intro, para jugarlo.
 Clic derecho, o F5, para volver a leer la carpeta.
-La tecla Menú, o Mayús+F10, muestra la línea de órdenes.
+La tecla Menú, o Mayús+F10, muestra la línea de comandos.
 Ctrl+O, o una carpeta soltada aquí, abre otra carpeta.</translation>
     </message>
     <message>
@@ -501,6 +493,14 @@ To read the folder again, press the right mouse button in the list, or F5.</sour
         <translation>%1
 
 Para volver a leer la carpeta, haga clic con el botón derecho en la lista o pulse F5.</translation>
+    </message>
+    <message>
+        <source>Adds -nocrc to the command line: ZAMP then skips its CRC check. With &quot;Use other:&quot;, another emulator may read the switch otherwise.</source>
+        <translation>Añade -nocrc a la línea de comandos: ZAMP omite entonces su comprobación CRC. Con «Otro:», otro emulador puede leer esta opción de otra manera.</translation>
+    </message>
+    <message>
+        <source>Adds -cgb to the command line: ZAMP then starts the game in Color GameBoy mode. With &quot;Use other:&quot;, another emulator may read the switch otherwise.</source>
+        <translation>Añade -cgb a la línea de comandos: ZAMP inicia entonces el juego en modo Color GameBoy. Con «Otro:», otro emulador puede leer esta opción de otra manera.</translation>
     </message>
 </context>
 <context>

@@ -4,12 +4,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Lists the Game Boy cartridge images (.gb, .cgb, .gbc) of a folder by their titles and plays them in ZAMP.
-Without FOLDER or IMAGE it lists the folder the program itself is in.</source>
-        <translation>Liste les images de cartouche Game Boy (.gb, .cgb, .gbc) d’un dossier par leur titre et les lance dans ZAMP.
-Sans DOSSIER ni IMAGE, il liste le dossier où se trouve le programme lui-même.</translation>
-    </message>
-    <message>
         <source>Add a menu entry &quot;Tebrix (FOLDER&apos;s name)&quot; that opens FOLDER, for you alone.</source>
         <translation>Ajoute une entrée de menu «&#x202f;Tebrix (nom de DOSSIER)&#x202f;» qui ouvre DOSSIER, pour vous seul.</translation>
     </message>
@@ -48,6 +42,12 @@ Sans DOSSIER ni IMAGE, il liste le dossier où se trouve le programme lui-même.
     <message>
         <source>The path is empty: name a folder or a Game Boy image.</source>
         <translation>Le chemin est vide&#xa0;: indiquez un dossier ou une image Game Boy.</translation>
+    </message>
+    <message>
+        <source>Lists the Game Boy cartridge images (.gb, .cgb, .gbc) of a folder by their titles and plays them in ZAMP.
+Without FOLDER or IMAGE, an installed Tebrix opens the folder it showed last, or asks for one; a copy of the program in a folder of images lists that folder.</source>
+        <translation>Liste les images de cartouche Game Boy (.gb, .cgb, .gbc) d’un dossier par leur titre et les lance dans ZAMP.
+Sans DOSSIER ni IMAGE, un Tebrix installé ouvre le dossier affiché en dernier, ou en demande un&#x202f;; une copie du programme placée dans un dossier d’images liste ce dossier.</translation>
     </message>
 </context>
 <context>
@@ -336,7 +336,7 @@ ne peut pas être lu&#xa0;: %2.</translation>
     <name>ui::FrmAboutvex</name>
     <message>
         <source>About...</source>
-        <translation>À propos...</translation>
+        <translation>À propos…</translation>
     </message>
     <message>
         <source>Send e-mail</source>
@@ -437,14 +437,6 @@ Right or middle button: show the command line without starting it.</source>
 Bouton droit ou du milieu&#xa0;: afficher la ligne de commande sans la lancer.</translation>
     </message>
     <message>
-        <source>Adds -nocrc to the command line, which turns off the emulator&apos;s CRC check.</source>
-        <translation>Ajoute -nocrc à la ligne de commande, ce qui coupe la vérification CRC de l’émulateur.</translation>
-    </message>
-    <message>
-        <source>Adds -cgb to the command line: the emulator starts the game in Color GameBoy mode.</source>
-        <translation>Ajoute -cgb à la ligne de commande&#xa0;: l’émulateur lance le jeu en mode Color GameBoy.</translation>
-    </message>
-    <message>
         <source>Starts the command in the box below in place of ZAMP; the image&apos;s path and the switches follow it.</source>
         <translation>Lance la commande de la case ci-dessous à la place de ZAMP&#x202f;; le chemin de l’image et les options la suivent.</translation>
     </message>
@@ -501,6 +493,14 @@ To read the folder again, press the right mouse button in the list, or F5.</sour
         <translation>%1
 
 Pour relire le dossier, cliquez avec le bouton droit dans la liste, ou appuyez sur F5.</translation>
+    </message>
+    <message>
+        <source>Adds -nocrc to the command line: ZAMP then skips its CRC check. With &quot;Use other:&quot;, another emulator may read the switch otherwise.</source>
+        <translation>Ajoute -nocrc à la ligne de commande&#xa0;: ZAMP saute alors sa vérification CRC. Avec «&#x202f;Autre&#xa0;:&#x202f;», un autre émulateur peut lire cette option autrement.</translation>
+    </message>
+    <message>
+        <source>Adds -cgb to the command line: ZAMP then starts the game in Color GameBoy mode. With &quot;Use other:&quot;, another emulator may read the switch otherwise.</source>
+        <translation>Ajoute -cgb à la ligne de commande&#xa0;: ZAMP lance alors le jeu en mode Color GameBoy. Avec «&#x202f;Autre&#xa0;:&#x202f;», un autre émulateur peut lire cette option autrement.</translation>
     </message>
 </context>
 <context>

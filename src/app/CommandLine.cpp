@@ -5,6 +5,8 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
+#include <vector>
+
 namespace {
 
 struct Texts {
@@ -28,13 +30,19 @@ CommandLine usage(const QCommandLineParser& parser, const QString& problem) {
 
 CommandLine parseCommandLine(int argc, char** argv) {
     // QCommandLineParser's help names the program from the application's arguments; an
-    // application of Qt Core alone has them without needing a display.
-    const WindowlessApplication application(argc, argv);
+    // application of Qt Core alone has them without needing a display. They name it as it is
+    // typed, not by the path it was started from.
+    std::vector<char*> arguments(argv, argv + argc);
+    static char programName[] = "tebrix";
+    if (!arguments.empty())
+        arguments.front() = programName;
+    const WindowlessApplication application(argc, arguments.data());
     QCommandLineParser parser;
     parser.setApplicationDescription(
         Texts::tr("Lists the Game Boy cartridge images (.gb, .cgb, .gbc) of a folder by their "
-                  "titles and plays them in ZAMP.\nWithout FOLDER or IMAGE it lists the folder "
-                  "the program itself is in."));
+                  "titles and plays them in ZAMP.\nWithout FOLDER or IMAGE, an installed Tebrix "
+                  "opens the folder it showed last, or asks for one; a copy of the program in a "
+                  "folder of images lists that folder."));
     // Not addHelpOption(): it also lists --help-all, whose Qt options this parser would refuse.
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   Texts::tr("Displays help on commandline options."));

@@ -1,11 +1,40 @@
 #include "ui/FocusMarkDelegate.h"
 
+#include "ui/CellText.h"
 #include "ui/GameListView.h"
 
 #include <QAbstractItemView>
 #include <QPainter>
 
+#include <utility>
+
 namespace ui {
+
+namespace {
+
+// The entry's text, as a style draws an item's: in the item's colours, from where its text
+// starts.
+void drawText(QPainter* painter, const QStyleOptionViewItem& item, const QString& text,
+              const CellText& cells) {
+    const QWidget* widget = item.widget;
+    const QStyle* style = widget->style();
+    const bool enabled = item.state.testFlag(QStyle::State_Enabled);
+    const QPalette::ColorGroup group = !enabled ? QPalette::Disabled
+                                       : item.state.testFlag(QStyle::State_Active)
+                                           ? QPalette::Normal
+                                           : QPalette::Inactive;
+    const bool selected = item.state.testFlag(QStyle::State_Selected);
+    // Qt's item views leave this much before an item's text.
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+    const QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &item, widget);
+    painter->save();
+    painter->setPen(
+        item.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+    cells.draw(*painter, textRect.adjusted(margin, 0, -margin, 0), text);
+    painter->restore();
+}
+
+} // namespace
 
 void FocusMarkDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                               const QModelIndex& index) const {
@@ -13,7 +42,17 @@ void FocusMarkDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     // not selected (the "No GB roms :)" line) look selected.
     QStyleOptionViewItem unmarked = option;
     unmarked.state.setFlag(QStyle::State_HasFocus, false);
-    QStyledItemDelegate::paint(painter, unmarked, index);
+    const auto* list = qobject_cast<const GameListView*>(option.widget);
+    if (list == nullptr) {
+        QStyledItemDelegate::paint(painter, unmarked, index);
+    } else {
+        // The style draws the entry without its text, which the list's cells take.
+        initStyleOption(&unmarked, index);
+        const QString text = std::exchange(unmarked.text, QString());
+        list->style()->drawControl(QStyle::CE_ItemViewItem, &unmarked, painter, list);
+        unmarked.text = text;
+        drawText(painter, unmarked, text, list->cellText());
+    }
     if (!option.state.testFlag(QStyle::State_HasFocus))
         return;
     QRect frame = option.rect;

@@ -1,11 +1,18 @@
 #include "ui/Fonts.h"
 
+#include "catalogue/AnsiText.h"
+
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QPushButton>
+#include <QStyle>
 #include <QWidget>
 
+#include <QtMath>
+
 #include <algorithm>
+#include <functional>
 #include <mutex>
 
 namespace ui {
@@ -47,15 +54,46 @@ void addWineFace(QLatin1StringView family, QLatin1StringView file) {
         QFontDatabase::addApplicationFont(file);
 }
 
-// A font's line at the given DPI, whatever the screens' DPI is.
-int lineHeight(const QFont& font, qreal dotsPerInch) {
+// FONT in pixels at the given DPI, whatever the screens' DPI is.
+QFont sizedFor(const QFont& font, qreal dotsPerInch) {
     QFont sized = font;
     sized.setPixelSize(std::max(1, qRound(font.pointSizeF() * dotsPerInch / 72.0)));
-    return QFontMetrics(sized).height();
+    return sized;
 }
 
+// A font's line at the given DPI.
+int lineHeight(const QFont& font, qreal dotsPerInch) {
+    return QFontMetrics(sizedFor(font, dotsPerInch)).height();
+}
+
+// The height a face needs for a title's characters at the given DPI: its ascent, and below
+// the baseline its descent or the lowest ink of those characters, whichever is lower (some
+// faces draw the underscore below their descent).
+int titleLineHeight(const QFont& font, qreal dotsPerInch) {
+    const QFontMetricsF metrics(sizedFor(font, dotsPerInch));
+    const qreal below =
+        std::max(metrics.descent(), metrics.boundingRect(titleRepertoire()).bottom());
+    return qCeil(metrics.ascent()) + qCeil(below);
+}
+
+// A face whose line is taller than the original's is made smaller, so that its ascenders
+// and descenders stay inside the row.
+QFont fitLine(QFont font, int linePixels, const std::function<int(const QFont&)>& height) {
+    while (height(font) > linePixels && font.pointSizeF() - kShrinkStep >= kSmallestPoints)
+        font.setPointSizeF(font.pointSizeF() - kShrinkStep);
+    return font;
+}
+
+// A check box's size hint is its box and caption. A push button's also holds a minimum width
+// of the style's, wider than the layout's small buttons: only its caption is measured, inside
+// the frame the style draws.
 bool captionFits(const QWidget* control) {
-    return control->sizeHint().width() <= control->width();
+    const auto* button = qobject_cast<const QPushButton*>(control);
+    if (button == nullptr)
+        return control->sizeHint().width() <= control->width();
+    const int frame = button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+    return button->fontMetrics().size(Qt::TextShowMnemonic, button->text()).width() <=
+           button->width() - 2 * frame;
 }
 
 } // namespace
@@ -76,18 +114,32 @@ QFont courierFont(qreal pointSize, qreal dotsPerInch, qreal pixelRatio, int line
     std::call_once(standInAdded, [] { addWineFace(kCourier, kWineCourier); });
     const bool bitmapSize =
         pixelRatio == 1.0 && qRound(pointSize * dotsPerInch / 72.0) == kWineCourierPixels;
+    if (!bitmapSize)
+        return scalableCourierFont(pointSize, dotsPerInch, linePixels);
     QFont font;
-    font.setFamilies(bitmapSize ? QStringList{kCourier} + scalableFixedFaces()
-                                : scalableFixedFaces());
-    font.setStyleHint(QFont::TypeWriter, bitmapSize ? QFont::PreferDefault : QFont::ForceOutline);
+    font.setFamilies(QStringList{kCourier} + scalableFixedFaces());
+    font.setStyleHint(QFont::TypeWriter);
     font.setFixedPitch(true);
     font.setPointSizeF(pointSize);
-    // A face whose line is taller than the original's is made smaller, so that its ascenders
-    // and descenders stay inside the row.
-    while (lineHeight(font, dotsPerInch) > linePixels &&
-           font.pointSizeF() - kShrinkStep >= kSmallestPoints)
-        font.setPointSizeF(font.pointSizeF() - kShrinkStep);
-    return font;
+    return fitLine(font, linePixels,
+                   [dotsPerInch](const QFont& face) { return lineHeight(face, dotsPerInch); });
+}
+
+QFont scalableCourierFont(qreal pointSize, qreal dotsPerInch, int linePixels) {
+    QFont font;
+    font.setFamilies(scalableFixedFaces());
+    font.setStyleHint(QFont::TypeWriter, QFont::ForceOutline);
+    font.setFixedPitch(true);
+    font.setPointSizeF(pointSize);
+    return fitLine(font, linePixels,
+                   [dotsPerInch](const QFont& face) { return titleLineHeight(face, dotsPerInch); });
+}
+
+QString titleRepertoire() {
+    QString characters;
+    for (int byte = 0x20; byte <= 0xFF; ++byte)
+        characters += catalogue::ansiChar(static_cast<unsigned char>(byte));
+    return characters;
 }
 
 void fitCaptions(const QList<QWidget*>& controls) {

@@ -16,10 +16,18 @@ QFont tahomaFont(qreal pointSize, bool bold = false);
 // Courier where it is installed and drawn at its one size, else a scalable fixed-pitch face,
 // made smaller where its line would not fit.
 QFont courierFont(qreal pointSize, qreal dotsPerInch, qreal pixelRatio, int linePixels);
+// The scalable fixed-pitch face alone, as courierFont gives it away from Courier's one size:
+// it also draws what Courier's bitmap lacks.
+QFont scalableCourierFont(qreal pointSize, qreal dotsPerInch, int linePixels);
+
+// Every character that a byte of 0x20 or above becomes in a title (catalogue::ansiChar): what
+// the list's faces must draw, each within its row.
+QString titleRepertoire();
 
 // Shrinks the font of each control whose caption does not fit it, to the largest size at
 // which it does, for machines whose stand-in face is wider than the one the layout was drawn
-// for. A caption that fits keeps its size.
+// for, and for translations longer than the design's English. A caption that fits keeps its
+// size.
 void fitCaptions(const QList<QWidget*>& controls);
 
 inline constexpr qreal kSmallPoints = 7.8;

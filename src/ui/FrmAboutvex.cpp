@@ -44,15 +44,17 @@ FrmAboutvex::FrmAboutvex(const QString& workingFolder, const QUrl& guide, QWidge
     fixClientSizeInTwips(this, kClientWidth, kClientHeight);
     keepFrameFixed(this);
 
-    addPictureButton();
-    addButton("Command4", tr("Send e-mail"), {720, 960, 1572, 252}, tahomaFont(kSmallPoints),
-              &FrmAboutvex::Command4_Click);
+    QToolButton* homepage = addPictureButton();
+    QPushButton* email = addButton("Command4", tr("Send e-mail"), {720, 960, 1572, 252},
+                                   tahomaFont(kSmallPoints), &FrmAboutvex::Command4_Click);
     versionLine_ = addLabel("Label1", QString(), {120, 1320, 2772, 252});
     addLabel("Label2", tr("© 2026 vexwerk"), {120, 1560, 2772, 252});
     const QFont bigBold = tahomaFont(kButtonPoints, true);
-    addButton("Command2", tr("Doc"), {120, 1920, 852, 372}, bigBold, &FrmAboutvex::Command2_Click);
+    QPushButton* doc = addButton("Command2", tr("Doc"), {120, 1920, 852, 372}, bigBold,
+                                 &FrmAboutvex::Command2_Click);
     QPushButton* ok = addButton("Command1", tr("Ok"), {2040, 1920, 852, 372}, bigBold,
                                 &FrmAboutvex::Command1_Click);
+    fitCaptions({homepage, email, doc, ok});
     // Return closes the box, as Escape does; left to itself, Qt would make the first button
     // in the Tab order ("Send e-mail") the default.
     ok->setDefault(true);
@@ -60,7 +62,7 @@ FrmAboutvex::FrmAboutvex(const QString& workingFolder, const QUrl& guide, QWidge
     Form_Load();
 }
 
-void FrmAboutvex::addPictureButton() {
+QToolButton* FrmAboutvex::addPictureButton() {
     auto* button = new QToolButton(this);
     dress(button, "Command3", {720, 120, 1572, 732}, tahomaFont(kSmallPoints));
     button->setText(tr("vexwerk homepage"));
@@ -69,6 +71,7 @@ void FrmAboutvex::addPictureButton() {
     const int side = twipsToPixels(kPictureTwips, logicalDpiX());
     button->setIconSize(QSize(side, side));
     connect(button, &QToolButton::clicked, this, &FrmAboutvex::Command3_Click);
+    return button;
 }
 
 QPushButton* FrmAboutvex::addButton(const char* name, const QString& caption,

@@ -7,6 +7,7 @@
 class QFont;
 class QLabel;
 class QPushButton;
+class QToolButton;
 
 namespace ui {
 
@@ -29,7 +30,7 @@ public slots:
     void Command4_Click(); // "Send e-mail"
 
 private:
-    void addPictureButton();
+    QToolButton* addPictureButton();
     QPushButton* addButton(const char* name, const QString& caption, const TwipsRect& place,
                            const QFont& font, void (FrmAboutvex::*handler)());
     QLabel* addLabel(const char* name, const QString& text, const TwipsRect& place);

@@ -15,7 +15,7 @@ constexpr int kEntryTwips = 195;
 
 } // namespace
 
-GameListView::GameListView(QWidget* parent) : QListView(parent) {
+GameListView::GameListView(QWidget* parent) : QListView(parent), cells_(font(), font()) {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     // Every entry is one line of the same font: the view then sizes one row, not all.
@@ -33,6 +33,13 @@ int GameListView::entryHeight() const {
 
 void GameListView::useListFont(qreal pointSize) {
     setFont(courierFont(pointSize, logicalDpiY(), devicePixelRatioF(), entryHeight()));
+    cells_ = CellText(font(), scalableCourierFont(pointSize, logicalDpiY(), entryHeight()));
+}
+
+void GameListView::keepWholeEntries() {
+    const int frame = 2 * frameWidth();
+    const int entries = (height() - frame) / entryHeight();
+    resize(width(), frame + entries * entryHeight());
 }
 
 void GameListView::mousePressEvent(QMouseEvent* event) {

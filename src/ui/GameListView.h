@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/CellText.h"
+
 #include <QListView>
 
 namespace ui {
@@ -22,6 +24,11 @@ public:
     int entryHeight() const;
     // Sets the list's face at `pointSize` for the widget's DPI, its line within an entry.
     void useListFont(qreal pointSize);
+    // How the entries' characters are drawn, each in its cell of the list's face.
+    const CellText& cellText() const { return cells_; }
+    // Makes the list as high as the whole entries that fit its place, as a list box of
+    // integral height is: no entry is ever cut off at the bottom.
+    void keepWholeEntries();
 
 signals:
     void mouseDown(Qt::MouseButton button);
@@ -34,6 +41,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                          const QEvent* event) const override;
+
+private:
+    CellText cells_;
 };
 
 } // namespace ui

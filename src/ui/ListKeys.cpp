@@ -27,43 +27,21 @@ bool ListKeys::eventFilter(QObject* watched, QEvent* event) {
         const Action action = actionOf(press);
         if (action == Action::None)
             break;
-        if (isFirstPress(press))
+        if (keys_.isFirstPress(press))
             emit action == Action::Play ? playPressed() : commandLinePressed();
         return true;
     }
     case QEvent::KeyRelease:
-        noteRelease(static_cast<const QKeyEvent&>(*event));
+        keys_.noteRelease(static_cast<const QKeyEvent&>(*event));
         break;
     case QEvent::FocusIn:
     case QEvent::FocusOut:
-        heldKey_.reset();
-        lastRelease_.reset();
+        keys_.forget();
         break;
     default:
         break;
     }
     return QObject::eventFilter(watched, event);
-}
-
-bool ListKeys::isFirstPress(const QKeyEvent& press) {
-    const int key = press.key();
-    // A repeat the platform did not flag comes right after a release of the same key with
-    // the same timestamp; a timestamp of 0 says nothing (synthetic events).
-    const bool unflaggedRepeat = lastRelease_ && lastRelease_->key == key &&
-                                 press.timestamp() != 0 &&
-                                 lastRelease_->timestamp == press.timestamp();
-    const bool stillHeld = heldKey_ == key;
-    lastRelease_.reset();
-    heldKey_ = key;
-    return !press.isAutoRepeat() && !unflaggedRepeat && !stillHeld;
-}
-
-void ListKeys::noteRelease(const QKeyEvent& release) {
-    if (release.isAutoRepeat())
-        return;
-    if (heldKey_ == release.key())
-        heldKey_.reset();
-    lastRelease_ = Release{release.key(), release.timestamp()};
 }
 
 } // namespace ui

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QObject>
+#include "ui/HeldKeys.h"
 
-#include <optional>
+#include <QObject>
 
 class QKeyEvent;
 
@@ -13,12 +13,8 @@ namespace ui {
 // (Menu, Shift+F10) show the command line as a right press on Play does. Installed as an
 // event filter on each.
 //
-// A held key acts once. A press counts only when the previous press of that key was
-// released: the auto-repeat flag alone is not enough, since under load the X11 platform
-// sends some repeats unflagged, as a release and a press of the same key with the same
-// timestamp; and a release may be lost on the way (remote desktops), which leaves presses
-// without releases. What the keys did while the focus was elsewhere is not known here, so a
-// focus change forgets them.
+// A held key acts once (HeldKeys). What the keys did while the focus was elsewhere is not
+// known here, so a focus change forgets them.
 class ListKeys : public QObject {
     Q_OBJECT
 
@@ -35,15 +31,8 @@ protected:
 private:
     enum class Action { None, Play, CommandLine };
     static Action actionOf(const QKeyEvent& key);
-    bool isFirstPress(const QKeyEvent& press);
-    void noteRelease(const QKeyEvent& release);
 
-    struct Release {
-        int key;
-        quint64 timestamp;
-    };
-    std::optional<int> heldKey_;
-    std::optional<Release> lastRelease_;
+    HeldKeys keys_;
 };
 
 } // namespace ui

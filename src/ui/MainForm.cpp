@@ -28,6 +28,7 @@
 #include "ui/OptionCheckBox.h"
 #include "ui/PlayButton.h"
 #include "ui/ReadingPage.h"
+#include "ui/ScreenCentre.h"
 #include "ui/StatusPanels.h"
 #include "ui/StoredOptionsRead.h"
 #include "ui/Twips.h"
@@ -40,7 +41,6 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMimeData>
-#include <QScreen>
 #include <QShortcut>
 #include <QTimer>
 
@@ -144,10 +144,12 @@ void MainForm::createControls() {
 }
 
 void MainForm::explainOptions() {
-    explain(NoCRCCheck, tr("Adds -nocrc to the command line, which turns off the emulator's "
-                           "CRC check."));
-    explain(EnableCGBCheck, tr("Adds -cgb to the command line: the emulator starts the game in "
-                               "Color GameBoy mode."));
+    explain(NoCRCCheck, tr("Adds -nocrc to the command line: ZAMP then skips its CRC check. "
+                           "With \"Use other:\", another emulator may read the switch "
+                           "otherwise."));
+    explain(EnableCGBCheck, tr("Adds -cgb to the command line: ZAMP then starts the game in "
+                               "Color GameBoy mode. With \"Use other:\", another emulator may "
+                               "read the switch otherwise."));
     explain(AltCmdCheck, tr("Starts the command in the box below in place of ZAMP; the "
                             "image's path and the switches follow it."));
     explain(AltCmdText, tr("The command that takes ZAMP's place when \"Use other:\" is "
@@ -159,8 +161,10 @@ void MainForm::explainOptions() {
 void MainForm::placeControls() {
     fixClientSizeInTwips(this, 5172, 4944);
     keepFrameFixed(this);
+    keepCentredOnScreen(this);
     placeInTwips(Frame1, {120, 120, 2412, 4452});
     placeInTwips(List1, {120, 240, 2172, 4080});
+    List1->keepWholeEntries();
     placeInTwips(readingPage_, {120, 240, 2172, 4080});
     placeInTwips(Frame2, {2640, 120, 2412, 852});
     placeInTwips(NoCRCCheck, {120, 240, 1932, 252});
@@ -172,8 +176,6 @@ void MainForm::placeControls() {
     placeInTwips(Command2, {3120, 4200, 1932, 372});
     placeInTwips(StatusBar1, {0, 4692, 5172, 252});
     fitCaptions({NoCRCCheck, EnableCGBCheck, AutoCGBCheck, AltCmdCheck});
-    if (const QScreen* screen = this->screen())
-        move(screen->availableGeometry().center() - rect().center());
 }
 
 void MainForm::connectHandlers() {
@@ -362,6 +364,8 @@ void MainForm::RefreshGameList() {
 void MainForm::showGameList(const catalogue::GameListRead& read) {
     folderError_ = read.folderError;
     games_->setStringList(read.entries);
+    // A list filled anew shows its top, as a list box does, not where the old one was.
+    List1->scrollToTop();
     showListArea(true);
     const bool wasReady = startUp_ == StartUp::Ready;
     if (std::exchange(newFolder_, false))

@@ -2,15 +2,19 @@
 
 #include "common/Application.h"
 #include "ui/ElidedTextView.h"
+#include "ui/HeldKeys.h"
 #include "ui/WindowAccessibility.h"
 
 #include <QAccessible>
 #include <QDialogButtonBox>
+#include <QFontDatabase>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <QtMath>
 
@@ -69,6 +73,46 @@ QPlainTextEdit* createScrollingView(const QString& text, const QScreen& screen, 
     return view;
 }
 
+// The width a window manager's title bar takes for the box's caption: the caption in the
+// title font and, beside it, six squares of the bar's height (the icon, minimize, maximize and
+// close, and the padding around the caption and between the buttons; Openbox needs that
+// much). A box narrower than that cuts its caption off, or hides it.
+int captionWidth(const QWidget& box) {
+    const QFontMetrics title(QFontDatabase::systemFont(QFontDatabase::TitleFont));
+    return title.horizontalAdvance(box.windowTitle()) +
+           6 * box.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &box);
+}
+
+// The keys that press the box's buttons or close it count only when pressed afresh: a key
+// that was down when the box opened (the Return that started a launch which failed at once)
+// would else press OK with its first repeat.
+class FreshKeysOnly : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const bool press = event->type() == QEvent::KeyPress;
+        if (press || event->type() == QEvent::KeyRelease) {
+            const auto& key = static_cast<const QKeyEvent&>(*event);
+            if (!pressesTheBox(key.key()))
+                return false;
+            if (press)
+                return !keys_.isFirstPress(key);
+            keys_.noteRelease(key);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    static bool pressesTheBox(int key) {
+        return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space ||
+               key == Qt::Key_Escape;
+    }
+
+    HeldKeys keys_;
+};
+
 bool fitsAsLabel(const QFontMetrics& metrics, const QString& text, QSize room) {
     // Far more than a screen holds: measured, it would take as long as the view's layout.
     if (text.size() > ElidedTextView::kShownWhole)
@@ -91,8 +135,14 @@ MessageDialog::MessageDialog(QWidget* parent, const QString& text) : QDialog(par
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    layout->addWidget(createTextHolder(*screen));
+    QWidget* textHolder = createTextHolder(*screen);
+    layout->addWidget(textHolder);
     layout->addWidget(buttons);
+    const QMargins margins = layout->contentsMargins();
+    buttons->setMinimumWidth(captionWidth(*this) - margins.left() - margins.right());
+    auto* freshKeys = new FreshKeysOnly(this);
+    ok_->installEventFilter(freshKeys);
+    textHolder->installEventFilter(freshKeys);
     ok_->setFocus();
 }
 

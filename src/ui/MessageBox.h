@@ -7,9 +7,10 @@
 namespace ui {
 
 // The launcher's message: the application title as caption, the text, one OK button, modal.
-// Return and Escape close it. Its text can be selected with the mouse or, after Tab, with the
-// keyboard, and copied. A text too long for the screen (a command line of many kilobytes) is
-// shown in a scrolling view instead, so the box and its OK button stay on the screen.
+// Return and Escape close it, when pressed afresh: not a key held down since before it opened.
+// It is at least as wide as its caption needs. Its text can be selected with the mouse or, after
+// Tab, with the keyboard, and copied. A text too long for the screen (a command line of many
+// kilobytes) is shown in a scrolling view instead, so the box and its OK button stay on the screen.
 // Assistive technology reads it as an alert, as it reads Qt's own message boxes.
 class MessageDialog : public QDialog {
     Q_OBJECT

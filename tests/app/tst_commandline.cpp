@@ -203,8 +203,10 @@ private slots:
         // clang-format off
         QTest::newRow("--version") << QStringList{"--version"} << 0 << "Tebrix " TEBRIX_VERSION "\n" << "";
         QTest::newRow("-v") << QStringList{"-v"} << 0 << "Tebrix " TEBRIX_VERSION "\n" << "";
-        QTest::newRow("--help") << QStringList{"--help"} << 0 << "[options] [FOLDER | IMAGE]" << "";
-        QTest::newRow("two paths") << QStringList{"a", "b"} << 2 << "" << "Give one folder or image at most.\nUsage:";
+        QTest::newRow("--help") << QStringList{"--help"} << 0 << "Usage: tebrix [options] [FOLDER | IMAGE]" << "";
+        QTest::newRow("--help, installed") << QStringList{"--help"} << 0 << "an installed Tebrix opens the folder it showed last, or asks for one" << "";
+        QTest::newRow("--help, a copy") << QStringList{"--help"} << 0 << "a copy of the program in a folder of images lists that folder" << "";
+        QTest::newRow("two paths") << QStringList{"a", "b"} << 2 << "" << "Give one folder or image at most.\nUsage: tebrix [options]";
         QTest::newRow("unknown option") << QStringList{"--bogus"} << 2 << "" << "Unknown option 'bogus'.\nUsage:";
         QTest::newRow("menu option without a folder") << QStringList{"--add-to-menu"} << 2 << "" << "Name the folder";
         QTest::newRow("an empty path") << QStringList{""} << 2 << "" << "The path is empty: name a folder or a Game Boy image.\n";

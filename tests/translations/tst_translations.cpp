@@ -134,6 +134,10 @@ struct Kept {
     QString leadingSpace, trailingSpace;
 };
 
+bool hasEllipsis(const QString& text) {
+    return text.contains(u'…') || text.contains(QLatin1String("..."));
+}
+
 Kept keptOf(const QString& text) {
     static const QRegularExpression marker(QStringLiteral("%L?[0-9]+|%n"));
     Kept kept{{}, text.count('\n'), {}, {}};
@@ -255,17 +259,17 @@ void TestTranslations::theWindowsSpeakTheDesktopsLanguage_data() {
          "Mode Color GameBoy", "Activar Color GameBoy");
     text("MainForm/AutoCGBCheck.text", "Use CGB only where applicable", "CGB nur bei CGB-Spielen",
          "CGB seulement si possible", "Usar CGB solo donde se pueda");
-    text("MainForm/AltCmdCheck.text", "Use other:", "Anderer:", "Autre\u00a0:", "Otro:");
+    text("MainForm/AltCmdCheck.text", "Use other:", "Befehl:", "Autre\u00a0:", "Otro:");
     text("MainForm/Command1.text", "?", "?", "?", "?");
     text("MainForm/Command2.text", "Play", "Spielen", "Jouer", "Jugar");
     text("MainForm/List1.row0", "No GB roms :)", "Keine GB-ROMs :)", "Aucune ROM GB :)",
          "Sin ROMs de GB :)");
-    text("FrmAboutvex.windowTitle", "About...", "Über...", "À propos...", "Acerca de...");
+    text("FrmAboutvex.windowTitle", "About...", "Über...", "À propos…", "Acerca de...");
     text("FrmAboutvex/Command3.text", "vexwerk homepage", "vexwerk-Homepage", "Site de vexwerk",
          "Web de vexwerk");
     text("FrmAboutvex/Command4.text", "Send e-mail", "E-Mail senden", "Envoyer un courriel",
          "Enviar correo");
-    text("FrmAboutvex/Command2.text", "Doc", "Doku", "Doc", "Guía");
+    text("FrmAboutvex/Command2.text", "Doc", "Hilfe", "Doc", "Guía");
     text("FrmAboutvex/Command1.text", "Ok", "OK", "OK", "Aceptar");
     text("message.shortName",
          "Error in ShortName\\r\\n\\r\\nDon't rename romsets during Wlx operations !",
@@ -368,7 +372,7 @@ void TestTranslations::theCommandLineSpeaksTheDesktopsLanguage_data() {
     rows("LANG=C.UTF-8", "Lists the Game Boy cartridge images (.gb, .cgb, .gbc) of a folder",
          "Name the folder whose menu entry to change.\n", "The menu holds no entry for {home}.\n",
          "No such folder or file: {home}/missing.gb\n");
-    rows("LANG=de_DE.UTF-8", "Listet die Game-Boy-Modulabbilder (.gb, .cgb, .gbc) eines Ordners",
+    rows("LANG=de_DE.UTF-8", "Listet die Game-Boy-ROM-Dateien (.gb, .cgb, .gbc) eines Ordners",
          "Nennen Sie den Ordner, dessen Menüeintrag geändert werden soll.\n",
          "Das Menü hat keinen Eintrag für {home}.\n",
          "Ordner oder Datei nicht gefunden: {home}/missing.gb\n");
@@ -424,7 +428,8 @@ void TestTranslations::eachTranslationKeepsItsLanguagesConventions_data() {
 }
 
 // Each translation keeps its source's place markers, line breaks and the white space at its
-// ends, writes quotes the language's way and an ellipsis where the source has one; French
+// ends, writes quotes the language's way and an ellipsis where the source has one (the
+// design's "About..." too, which a translation may write typographically); French
 // keeps a no-break space before : ; ! ? (a :) is no colon).
 void TestTranslations::eachTranslationKeepsItsLanguagesConventions() {
     QFETCH(QString, file);
@@ -446,7 +451,7 @@ void TestTranslations::eachTranslationKeepsItsLanguagesConventions() {
             QVERIFY2(translation.count(openingQuote) == translation.count(closingQuote),
                      where + ": unpaired quotes");
             QVERIFY2(translation.count(openingQuote) >= source.count('"') / 2, where + ": quotes");
-            QVERIFY2(source.contains(u'…') == translation.contains(u'…'), where + ": ellipsis");
+            QVERIFY2(hasEllipsis(source) == hasEllipsis(translation), where + ": ellipsis");
             if (!spaceBeforeDoublePunctuation || source == u"?")
                 continue;
             for (const QRegularExpressionMatch& match : doublePunctuation.globalMatch(translation))

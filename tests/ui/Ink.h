@@ -36,3 +36,31 @@ inline bool readsBold(const QString& text, const QFont& bold, const QFont& regul
     *measured = QStringLiteral("bold %1, regular %2").arg(boldInk).arg(regularInk);
     return boldInk * 10 >= regularInk * 14;
 }
+
+// What is drawn in a part of an image of dark text on a light ground.
+struct InkIn {
+    int pixels = 0; // pixels drawn at all, faint edges of a smoothed stroke too
+    // The dark pixels fill their box, at least a third of the part wide and half of it high:
+    // a face's stand-in for a character it has no picture of. (Vertical strokes and bullets
+    // are narrower or lower.)
+    bool solidBlock = false;
+};
+
+inline InkIn inkIn(const QImage& image, const QRect& part) {
+    InkIn ink;
+    const QRect area = part & image.rect();
+    int dark = 0;
+    QRect darkBox;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const int gray = qGray(image.pixel(x, y));
+            ink.pixels += gray < 224 ? 1 : 0;
+            if (gray < 128) {
+                ++dark;
+                darkBox |= QRect(x, y, 1, 1);
+            }
+        }
+    ink.solidBlock = dark > 0 && dark == darkBox.width() * darkBox.height() &&
+                     darkBox.width() * 3 >= area.width() && darkBox.height() * 2 >= area.height();
+    return ink;
+}

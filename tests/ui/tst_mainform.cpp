@@ -31,6 +31,7 @@
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QStringListModel>
+#include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
 #include <QTextDocument>
@@ -140,6 +141,10 @@ private slots:
     void fileNamePanelShowsPlainText();
     void listHasNoHorizontalScrollBar();
     void listShowsTwentyGames();
+    void listShowsWholeEntriesOnly();
+    void everyCharacterDrawsInItsCell();
+    void rescanShowsTheTopOfTheList_data();
+    void rescanShowsTheTopOfTheList();
     void greyedBoxTurnsCheckedThenToggles_data();
     void greyedBoxTurnsCheckedThenToggles();
     void statusPanelsKeepTheirPlaces();
@@ -167,6 +172,7 @@ private slots:
 
 private:
     void addGames();
+    void addManyGames(int count);
     void openForm();
     void settle();
     QListView* list() const { return form_->findChild<QListView*>("List1"); }
@@ -212,6 +218,12 @@ void TestMainForm::addGames() {
     writeImage(dir, "puzzle.gb",
                ImageBytes().title("PUZZLE").at(0x143, 0x80).at(0x146, 0x03).bytes());
     writeImage(dir, "zulu game.gbc", ImageBytes().title("ZULU").at(0x143, 0x80).bytes());
+}
+
+void TestMainForm::addManyGames(int count) {
+    for (int i = 0; i < count; ++i)
+        writeImage(QDir(folder_->path()), QStringLiteral("game%1.gb").arg(i),
+                   ImageBytes().title(QByteArray("GAME ") + QByteArray::number(i)).bytes());
 }
 
 void TestMainForm::openForm() {
@@ -680,8 +692,14 @@ void TestMainForm::controlGeometry() {
     const QWidget* widget = form_->findChild<QWidget*>(name);
     QVERIFY(widget);
     QCOMPARE(widget->parentWidget()->objectName(), container);
-    QCOMPARE(widget->geometry(),
-             toPixels({twips.x(), twips.y(), twips.width(), twips.height()}, form_->logicalDpiX()));
+    const QRect layout =
+        toPixels({twips.x(), twips.y(), twips.width(), twips.height()}, form_->logicalDpiX());
+    // The list keeps whole entries only, as a list box of integral height: its height is
+    // checked with them (listShowsWholeEntriesOnly).
+    if (name == "List1")
+        QCOMPARE(widget->geometry().adjusted(0, 0, 0, layout.height() - widget->height()), layout);
+    else
+        QCOMPARE(widget->geometry(), layout);
     if (const auto* box = qobject_cast<const QGroupBox*>(widget))
         QCOMPARE(box->title(), caption);
     if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
@@ -799,8 +817,11 @@ void TestMainForm::toolTipsExplainTheControls_data() {
         << QStringList{"Double-click", "Return", "Right-click", "F5", "Menu key", "Shift+F10"};
     QTest::newRow("Play") << "Command2" << QStringList{"Left button", "Right or middle button"};
     QTest::newRow("greyed check box") << "AutoCGBCheck" << QStringList{"Not available"};
-    QTest::newRow("Disable crc") << "NoCRCCheck" << QStringList{"-nocrc"};
-    QTest::newRow("Enable Color GameBoy") << "EnableCGBCheck" << QStringList{"-cgb"};
+    QTest::newRow("Disable crc") << "NoCRCCheck"
+                                 << QStringList{"Adds -nocrc to the command line",
+                                                "another emulator"};
+    QTest::newRow("Enable Color GameBoy")
+        << "EnableCGBCheck" << QStringList{"Adds -cgb to the command line", "another emulator"};
     QTest::newRow("Use other:") << "AltCmdCheck" << QStringList{"in place of ZAMP"};
     QTest::newRow("other command")
         << "AltCmdText" << QStringList{"shell", "nothing in it is expanded"};
@@ -917,6 +938,10 @@ void TestMainForm::heldKeyActsOnce() {
         if (event == "W") {
             ++awaited;
             QTRY_COMPARE_WITH_TIMEOUT(launches.size(), awaited, 10000);
+            // The next start records itself apart: two stand-ins writing one record at once
+            // would fail, and be reported as an emulator that ended at once.
+            QVERIFY(emulator_->waitForStart());
+            emulator_->expectStart();
             continue;
         }
         if (event == "F") {
@@ -1056,9 +1081,7 @@ void TestMainForm::listHasNoHorizontalScrollBar() {
 // The original's list shows 20 whole entries, its line 13 pixels at 96 DPI; so does this one,
 // at any DPI, each entry high enough for its font's ascenders and descenders.
 void TestMainForm::listShowsTwentyGames() {
-    for (int i = 0; i < 25; ++i)
-        writeImage(QDir(folder_->path()), QStringLiteral("game%1.gb").arg(i),
-                   ImageBytes().title(QByteArray("GAME ") + QByteArray::number(i)).bytes());
+    addManyGames(25);
     openForm();
     QWidget* viewport = list()->viewport();
     int whole = 0;
@@ -1072,6 +1095,135 @@ void TestMainForm::listShowsTwentyGames() {
                                 .arg(entry.height())));
     }
     QCOMPARE(whole, 20);
+}
+
+// As a list box of integral height: no entry is cut off at the bottom, at any DPI. The list
+// keeps the place the layout gives it and is shorter only by what holds no whole entry.
+void TestMainForm::listShowsWholeEntriesOnly() {
+    addManyGames(25);
+    openForm();
+    QWidget* viewport = list()->viewport();
+    for (int row = 0; row < list()->model()->rowCount(); ++row) {
+        const QRect entry = list()->visualRect(list()->model()->index(row, 0));
+        // Entries run on past the right edge; only their rows count.
+        if (entry.bottom() >= 0 && entry.top() < viewport->height())
+            QVERIFY2(entry.top() >= 0 && entry.bottom() < viewport->height(),
+                     qPrintable(QStringLiteral("entry %1 at %2 to %3 in a list %4 px high")
+                                    .arg(row)
+                                    .arg(entry.top())
+                                    .arg(entry.bottom())
+                                    .arg(viewport->height())));
+    }
+    const QRect layout = toPixels({120, 240, 2172, 4080}, form_->logicalDpiX());
+    const QRect shown = list()->geometry();
+    QCOMPARE(shown.topLeft(), layout.topLeft());
+    QCOMPARE(shown.width(), layout.width());
+    QVERIFY(shown.height() <= layout.height());
+    QVERIFY2(layout.height() - shown.height() <
+                 list()->visualRect(list()->model()->index(0, 0)).height(),
+             qPrintable(QStringLiteral("%1 px of %2").arg(shown.height()).arg(layout.height())));
+}
+
+// Every character of Windows-1252 that a title can hold is drawn as itself in its cell of
+// the list's fixed-pitch face: never as the solid block a face draws for one it lacks (Wine's
+// 13-pixel Courier has no picture of ƒ ˆ Œ ˜ œ Ÿ), never left out so that the characters
+// after it move a cell to the left (Qt's text layout draws no soft hyphen), never below its
+// row. Each character stands between spaces, so one drawn in a neighbour's cell leaves its
+// own empty.
+void TestMainForm::everyCharacterDrawsInItsCell() {
+    QByteArray bytes;
+    for (int byte = 0x21; byte <= 0xFF; ++byte) {
+        // 0x7F is a control character; 0x80 (€) never reaches a title, which drops it like
+        // 0x00; the other five have no character in Windows-1252.
+        const bool none = byte == 0x7F || byte == 0x80 || byte == 0x81 || byte == 0x8D ||
+                          byte == 0x8F || byte == 0x90 || byte == 0x9D;
+        if (!none)
+            bytes += char(byte);
+    }
+    // Eight to a title field, its last byte (the colour flag) left out: c c c c c c c c.
+    constexpr int kPerTitle = 8;
+    for (int start = 0; start < bytes.size(); start += kPerTitle) {
+        QByteArray title;
+        for (const char byte : bytes.mid(start, kPerTitle)) {
+            title += byte;
+            title += ' ';
+        }
+        writeImage(QDir(folder_->path()), QStringLiteral("chars%1.gb").arg(start),
+                   ImageBytes().title(title.chopped(1)).bytes());
+    }
+    openForm();
+    // Nothing selected and no focus mark: every entry drawn in the list's own colours.
+    QTest::keyClick(list(), Qt::Key_F5);
+    settle();
+    control<QLineEdit>("AltCmdText")->setFocus();
+    const qreal cell = QFontMetricsF(list()->font()).horizontalAdvance(QLatin1Char('M'));
+    // Where Qt's item views start an entry's text.
+    const int margin =
+        list()->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list()) + 1;
+    QStringList wrong;
+    QSet<QChar> seen;
+    // The list's top, then its end.
+    for (const bool end : {false, true}) {
+        if (end)
+            list()->scrollToBottom();
+        // The view lays out its entries anew once the events of the refill are through.
+        QCoreApplication::processEvents();
+        const QImage image = list()->viewport()->grab().toImage();
+        const qreal ratio = image.devicePixelRatio();
+        for (int row = 0; row < list()->model()->rowCount(); ++row) {
+            const QModelIndex index = list()->model()->index(row, 0);
+            const QRect place = list()->visualRect(index);
+            if (place.top() < 0 || place.bottom() >= list()->viewport()->height())
+                continue;
+            const QString entry = index.data().toString();
+            for (int column = 0; column < 2 * kPerTitle; column += 2) {
+                const QChar character = entry.at(column);
+                if (character == QLatin1Char(' ') || seen.contains(character))
+                    continue;
+                seen.insert(character);
+                const QRectF cellRect(place.left() + margin + column * cell, place.top(), cell,
+                                      place.height());
+                const InkIn ink = inkIn(
+                    image,
+                    QRectF(cellRect.topLeft() * ratio, cellRect.size() * ratio).toAlignedRect());
+                // The no-break space is blank in any face.
+                if (ink.solidBlock || (ink.pixels == 0 && character != QChar(0xA0)))
+                    wrong << QStringLiteral("%1 (U+%2)%3")
+                                 .arg(character)
+                                 .arg(character.unicode(), 4, 16, QLatin1Char('0'))
+                                 .arg(ink.solidBlock ? " a block" : " nothing");
+            }
+        }
+    }
+    QCOMPARE(seen.size(), bytes.size());
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(", ")));
+}
+
+// A rescan of a list scrolled down shows the refilled list from its top, nothing selected,
+// as a list box that is filled anew does.
+void TestMainForm::rescanShowsTheTopOfTheList_data() {
+    QTest::addColumn<bool>("byKey");
+    QTest::newRow("F5") << true;
+    QTest::newRow("a right press") << false;
+}
+
+void TestMainForm::rescanShowsTheTopOfTheList() {
+    QFETCH(bool, byKey);
+    addManyGames(40);
+    openForm();
+    list()->setFocus();
+    QTest::keyClick(list(), Qt::Key_End);
+    settle();
+    QVERIFY(list()->verticalScrollBar()->value() > 0);
+    if (byKey)
+        QTest::keyClick(list(), Qt::Key_F5);
+    else
+        QTest::mousePress(list()->viewport(), Qt::RightButton, {}, rowCentre(39));
+    settle();
+    QCOMPARE(entries().size(), 40);
+    QCOMPARE(selectedRow(), -1);
+    QCOMPARE(list()->verticalScrollBar()->value(), 0);
+    QCOMPARE(list()->indexAt(QPoint(2, 2)).row(), 0);
 }
 
 void TestMainForm::greyedBoxTurnsCheckedThenToggles_data() {

@@ -6,9 +6,12 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QFontDatabase>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -155,6 +158,83 @@ private slots:
         });
         showMessageBox(nullptr, QStringLiteral("Closed by a key"));
         QVERIFY(closed);
+    }
+
+    // A key that was already down when the box opened (the Return that started a launch which
+    // failed) reaches the box only as repeats: they must not press its buttons, while a fresh
+    // press does. Events as the window system delivers them, each a letter and a timestamp:
+    // P a press, R a release, p and r the same flagged as auto-repeats.
+    void keyHeldFromBeforeLeavesTheBoxOpen_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("events");
+        QTest::addColumn<bool>("closes");
+        // clang-format off
+        QTest::newRow("Return pressed") << int(Qt::Key_Return) << "P10 R90" << true;
+        QTest::newRow("Return held, repeats flagged") << int(Qt::Key_Return) << "p700 p740 p780" << false;
+        QTest::newRow("Return held, repeats unflagged") << int(Qt::Key_Return) << "R700 P700 R740 P740" << false;
+        QTest::newRow("Return held, released") << int(Qt::Key_Return) << "p700 p740 R760" << false;
+        QTest::newRow("Return held, released, pressed again") << int(Qt::Key_Return) << "p700 R760 P900" << true;
+        QTest::newRow("Enter held, repeats flagged") << int(Qt::Key_Enter) << "p700 p740" << false;
+        QTest::newRow("Space held, released") << int(Qt::Key_Space) << "p700 p740 R760" << false;
+        QTest::newRow("Space pressed") << int(Qt::Key_Space) << "P10 R90" << true;
+        QTest::newRow("Escape held, repeats flagged") << int(Qt::Key_Escape) << "p700 p740" << false;
+        QTest::newRow("Escape pressed") << int(Qt::Key_Escape) << "P10" << true;
+        // clang-format on
+    }
+
+    void keyHeldFromBeforeLeavesTheBoxOpen() {
+        QFETCH(int, key);
+        QFETCH(QString, events);
+        QFETCH(bool, closes);
+        bool closed = false;
+        QTimer::singleShot(0, [&closed, key, events] {
+            QWidget* box = QApplication::activeModalWidget();
+            if (box == nullptr || !QTest::qWaitForWindowActive(box))
+                return;
+            QWidget* focus = box->focusWidget();
+            for (const QString& event : events.split(' ')) {
+                const QChar kind = event.front();
+                const bool press = kind.toUpper() == 'P';
+                QKeyEvent keyEvent(press ? QEvent::KeyPress : QEvent::KeyRelease, key,
+                                   Qt::NoModifier, key == Qt::Key_Space ? " " : "", kind.isLower());
+                keyEvent.setTimestamp(event.mid(1).toULongLong());
+                QApplication::sendEvent(focus, &keyEvent);
+            }
+            closed = !box->isVisible();
+            box->close();
+        });
+        showMessageBox(nullptr, QStringLiteral("Closed by a fresh key press only"));
+        QCOMPARE(closed, closes);
+    }
+
+    // A short text ("ZAMP", the command line of a launch whose image went missing) must not
+    // leave the caption too little room: a window manager's title bar holds the caption in its
+    // title font and, beside it, six squares of its own height (the icon, minimize, maximize,
+    // close, and the padding around the caption and between the buttons).
+    void boxIsAsWideAsItsCaption_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("a word") << "ZAMP";
+        QTest::newRow("a letter") << "x";
+    }
+
+    void boxIsAsWideAsItsCaption() {
+        QFETCH(QString, text);
+        int width = 0;
+        int needed = 0;
+        QTimer::singleShot(0, [&width, &needed] {
+            QWidget* box = QApplication::activeModalWidget();
+            if (box == nullptr)
+                return;
+            const QFontMetrics title(QFontDatabase::systemFont(QFontDatabase::TitleFont));
+            needed = title.horizontalAdvance(box->windowTitle()) +
+                     6 * box->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, box);
+            width = box->width();
+            box->close();
+        });
+        showMessageBox(nullptr, text);
+        QVERIFY2(
+            width >= needed,
+            qPrintable(QStringLiteral("%1 px wide, the caption needs %2").arg(width).arg(needed)));
     }
 };
 

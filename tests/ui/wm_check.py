@@ -7,7 +7,8 @@ Starts Xvfb and Openbox, puts a copy of TEBRIX into a temporary folder with a ma
 cartridge image, starts it, opens the About box with a click on "?", and reads each window's
 hints with xprop: both keep one fixed size, and neither asks the window manager for a
 minimize or maximize button, for resizing or for resize handles (_MOTIF_WM_HINTS), so that
-Openbox allows neither maximizing nor resizing (_NET_WM_ALLOWED_ACTIONS).
+Openbox allows neither maximizing nor resizing (_NET_WM_ALLOWED_ACTIONS). The main window
+stands centred on the screen with its frame (_NET_FRAME_EXTENTS), not only its client area.
 
 Ends with 0 when every check holds, 1 at the first that does not, and 77 (skipped) when this
 machine cannot run the check: no Xvfb, xdotool, dbus-daemon, Openbox or xprop, or an X server
@@ -20,8 +21,8 @@ import shutil
 import subprocess
 import sys
 
-from atspi_check import (Session, Skip, WAIT_SECONDS, check, image, run_check, wait_for,
-                         write)
+from atspi_check import (Failure, Session, Skip, WAIT_SECONDS, check, image, run_check,
+                         wait_for, write)
 
 # Bits of _MOTIF_WM_HINTS: which fields count, then the functions and the decorations.
 FUNCTIONS_GIVEN, DECORATIONS_GIVEN = 0x1, 0x2
@@ -53,6 +54,45 @@ def geometry(session, window):
     return {name: int(fields[key]) for name, key in (("X", "Absolute upper-left X"),
                                                      ("Y", "Absolute upper-left Y"),
                                                      ("WIDTH", "Width"), ("HEIGHT", "Height"))}
+
+
+def frame_extents(session, window):
+    """Left, right, top and bottom of the window manager's frame, once it has told them."""
+    text = xprop(session, window, "_NET_FRAME_EXTENTS")
+    numbers = [int(n) for n in re.findall(r"\d+", text.split("=")[-1])] if "=" in text else []
+    return numbers if len(numbers) == 4 else None
+
+
+def screen_size(session):
+    result = subprocess.run(["xwininfo", "-root"], env=session.environment,
+                            capture_output=True, text=True, check=True, timeout=WAIT_SECONDS)
+    fields = dict(re.findall(r"^\s*(Width|Height):\s*(\d+)", result.stdout, re.MULTILINE))
+    return int(fields["Width"]), int(fields["Height"])
+
+
+def check_centred(session, window, title):
+    """The whole window, frame and all, centred on the screen, as Openbox has no panel."""
+    left, right, top, bottom = wait_for(title + "'s frame extents",
+                                        lambda: frame_extents(session, window))
+    width, height = screen_size(session)
+
+    def offset():
+        box = geometry(session, window)
+        frame_x = box["X"] - left + (box["WIDTH"] + left + right) / 2
+        frame_y = box["Y"] - top + (box["HEIGHT"] + top + bottom) / 2
+        return frame_x - width / 2, frame_y - height / 2
+
+    def centred():
+        x, y = offset()
+        return abs(x) <= 1 and abs(y) <= 1
+
+    try:
+        wait_for(title + " centred", centred, seconds=5)
+    except Failure:
+        pass
+    x, y = offset()
+    check(abs(x) <= 1 and abs(y) <= 1,
+          "%s is centred on the screen with its frame: off by %g, %g px" % (title, x, y))
 
 
 def named_bits(value, names):
@@ -112,6 +152,7 @@ def run(tebrix, screenshots, root):
         session.spawn([os.path.join(games, "tebrix")], env=environment, stdout=log, stderr=log)
 
         main = check_fixed(session, "vexwerk's Tebrix")
+        check_centred(session, main, "vexwerk's Tebrix")
         session.screenshot(screenshots, "managed-main-window")
 
         # "?" sits at 2640, 4200 twips, 372 twips square, in a client area 5172 twips wide.
