@@ -8,12 +8,12 @@
 
 #include <QObject>
 
-class QTimer;
-
 #include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
+
+class QTimer;
 
 namespace ui {
 
@@ -68,6 +68,8 @@ private:
 
     QString folder_;
     HeaderReads reads_;
+    // Brings the list reads back while this exists. It guards this object's lifetime, not
+    // the list's freshness: that is the read's own `cancelled` (see finishGameListRead).
     ResultPost post_;
     std::shared_ptr<catalogue::ReadProgress> listProgress_;
     // What the newest list read of the folder found: only then may the window's own thread
@@ -75,9 +77,10 @@ private:
     bool opensNeverWait_ = false;
     // The one "newest wins" for selections, here on the window's thread rather than in the
     // flags' thread's queue: only the window knows which selection is newest, and with one
-    // read out at a time (a read at once starts only while none is) no older answer can come
-    // after a newer one, so an answer needs no check of its own. The newest selection asked
-    // for meanwhile waits in flagsWanted_, in the place of any older one.
+    // read out at a time (a read at once starts only while none is; one left behind answers
+    // to a FlagsThread that is gone) no older answer can come after a newer one, so an
+    // answer needs no check of its own. The newest selection asked for meanwhile waits in
+    // flagsWanted_, in the place of any older one.
     bool flagsReading_ = false;
     std::optional<QString> flagsWanted_;
     std::unique_ptr<catalogue::FlagsAtOnce> flagsAtOnce_;

@@ -310,7 +310,9 @@ void TestReading::aSelectionThatStallsLeavesTheWindowAnswering() {
     StallingMount& mount = *share;
     if (!mount.isMounted())
         QSKIP(qPrintable(mount.error()));
-    openForm({}, folder_->filePath("share"));
+    HeaderReads reads; // the program's own, but for a stuck wait that outlasts the test
+    reads.stuckWait = std::chrono::minutes(1);
+    openForm(reads, folder_->filePath("share"));
     settleOnFirstGame();
 
     mount.stallOpens("puzzle.gb");
