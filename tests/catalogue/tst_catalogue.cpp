@@ -4,6 +4,7 @@
 #include "DeepFolder.h"
 #include "GameEntries.h"
 #include "ReadLatch.h"
+#include "StallingMount.h"
 #include "TmpfsMount.h"
 #include "catalogue/FlagsAtOnce.h"
 #include "catalogue/FolderListing.h"
@@ -11,6 +12,7 @@
 #include "catalogue/GameList.h"
 #include "catalogue/GameSort.h"
 #include "catalogue/HeaderProbe.h"
+#include "catalogue/ReadRing.h"
 #include "catalogue/TitleBatch.h"
 #include "common/DetachedThreads.h"
 #include "common/PathNames.h"
@@ -115,6 +117,13 @@ TitleReader latchedReader(std::shared_ptr<ReadLatch> latch) {
     };
 }
 
+// The last time path was read, in seconds.
+qint64 accessTime(const QString& path) {
+    struct stat info {};
+    static_cast<void>(stat(QFile::encodeName(path).constData(), &info));
+    return info.st_atim.tv_sec;
+}
+
 // Reads left behind end once let go; a test leaves none running.
 bool readingThreadsEnd() {
     return QTest::qWaitFor([] { return common::readingThreadsRunning() == 0; }, 10000);
@@ -147,6 +156,9 @@ private slots:
     void batchedReadsReadAsReadsAlone();
     void flagsAtOnceAreTheFlagsOfAReadAlone();
     void flagsAtOnceLetGoWhileTheKernelReads();
+    void flagsAtOnceLooksUpNoName();
+    void flagsAtOnceLeavesTheAccessTime();
+    void flagsAtOnceLeavesAnImageItMayNotReadWithoutATime();
     void batchedFolderReadListsAsReadsAlone();
 
     void entryLayout_data();
@@ -403,6 +415,79 @@ void CatalogueTest::flagsAtOnceLetGoWhileTheKernelReads() {
         atOnce->read(path);
         atOnce.reset();
     }
+    // The same with a read that is sure to be out: one that stalls on a share.
+    const QString folder = dir().filePath("share");
+    QVERIFY(dir().mkdir("share"));
+    StallingMount share(folder, {{"game.gb", ImageBytes().title("GAME").at(0x143, 0x80).bytes(),
+                                  StallingMount::Stall::InRead}});
+    if (!share.isMounted())
+        QSKIP(qPrintable("a FUSE file system cannot be mounted here: " + share.error()));
+    const QString path = folder + "/game.gb";
+    QVERIFY(QFileInfo::exists(path)); // now its name is cached, as after a listing
+    const int kept = ReadRing::kept();
+    {
+        const std::unique_ptr<FlagsAtOnce> atOnce = FlagsAtOnce::create();
+        QVERIFY(!atOnce->read(path));
+        QVERIFY(share.waitForHeld(1));
+    }
+    QCOMPARE(ReadRing::kept(), kept + 1);
+    share.release(); // the kernel writes into the ring that was kept
+}
+
+// A selection's flags read at once never ask a file system to look a name up: a name the
+// kernel has not cached is left to the other way of reading.
+void CatalogueTest::flagsAtOnceLooksUpNoName() {
+    const std::unique_ptr<FlagsAtOnce> atOnce = FlagsAtOnce::create();
+    if (!atOnce)
+        QSKIP("This system does not allow io_uring");
+    const QString folder = dir().filePath("share");
+    QVERIFY(dir().mkdir("share"));
+    StallingMount share(folder, {{"game.gb", ImageBytes().title("GAME").at(0x143, 0x80).bytes()}});
+    if (!share.isMounted())
+        QSKIP(qPrintable("a FUSE file system cannot be mounted here: " + share.error()));
+    QVERIFY(!atOnce->read(folder + "/game.gb"));
+    // A look-up handed to the kernel's worker would reach the share soon after.
+    QVERIFY(!QTest::qWaitFor([&] { return share.lookups("game.gb") > 0; }, 1000));
+}
+
+// Marking an image read can wait on the disk's journal: a read at once marks nothing.
+void CatalogueTest::flagsAtOnceLeavesTheAccessTime() {
+    const std::unique_ptr<FlagsAtOnce> atOnce = FlagsAtOnce::create();
+    if (!atOnce)
+        QSKIP("This system does not allow io_uring");
+    const QString path = dir().filePath("game.gb");
+    writeImage(path, ImageBytes().title("GAME").at(0x143, 0x80).bytes());
+    // Last read long before its last change: any read now would mark it read again.
+    constexpr qint64 kLongAgo = 1'000'000'000;
+    const timespec times[2] = {{kLongAgo, 0}, {0, UTIME_OMIT}};
+    QCOMPARE(utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+    atOnce->read(path);
+    // A read handed to the kernel's worker would mark it soon after.
+    QVERIFY(!QTest::qWaitFor([&] { return accessTime(path) != kLongAgo; }, 500));
+}
+
+// Only the owner of a file may read it without marking it read: anyone else's image is left
+// to the other way of reading.
+void CatalogueTest::flagsAtOnceLeavesAnImageItMayNotReadWithoutATime() {
+    if (geteuid() != 0)
+        QSKIP("Reads another user's image as nobody, which takes root");
+    const QString path = dir().filePath("game.gb");
+    writeImage(path, ImageBytes().title("GAME").at(0x143, 0x80).bytes());
+    QCOMPARE(chmod(QFile::encodeName(dir().path()).constData(), 0755), 0);
+    constexpr int kNoIoUring = 2;
+    const pid_t child = fork();
+    if (child == 0) {
+        if (setgid(65534) != 0 || setuid(65534) != 0)
+            _exit(255);
+        const std::unique_ptr<FlagsAtOnce> atOnce = FlagsAtOnce::create();
+        _exit(!atOnce ? kNoIoUring : atOnce->read(path) ? 1 : 0);
+    }
+    int status = 0;
+    QCOMPARE(waitpid(child, &status, 0), child);
+    QVERIFY(WIFEXITED(status));
+    if (WEXITSTATUS(status) == kNoIoUring)
+        QSKIP("This system does not allow io_uring");
+    QCOMPARE(WEXITSTATUS(status), 0);
 }
 
 // A folder big enough that its readers read in batches lists what reads one by one list.
@@ -579,6 +664,7 @@ void CatalogueTest::folderReadSaysWhetherOpensWait_data() {
     QTest::addColumn<bool>("neverWait");
     QTest::newRow("tmpfs") << "tmpfs" << true;
     QTest::newRow("proc") << "proc" << false;
+    QTest::newRow("a share") << "share" << false;
 }
 
 void CatalogueTest::folderReadSaysWhetherOpensWait() {
@@ -586,6 +672,15 @@ void CatalogueTest::folderReadSaysWhetherOpensWait() {
     QFETCH(bool, neverWait);
     QString folder = "/proc/self";
     std::optional<TmpfsMount> mount;
+    std::optional<StallingMount> share;
+    if (kind == "share") {
+        folder = dir().filePath("share");
+        QVERIFY(QDir(folder).mkpath("."));
+        share.emplace(folder, std::vector<StallingMount::File>{
+                                  {"game.gb", ImageBytes().title("GAME").bytes()}});
+        if (!share->isMounted())
+            QSKIP(qPrintable("a FUSE file system cannot be mounted here: " + share->error()));
+    }
     if (kind == "tmpfs") {
         folder = dir().filePath("card");
         QVERIFY(QDir(folder).mkpath("."));
