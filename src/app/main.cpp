@@ -6,6 +6,7 @@
 #include "common/DetachedThreads.h"
 #include "common/FileUrl.h"
 #include "common/Guide.h"
+#include "common/MallocArenas.h"
 #include "common/ProgramFolder.h"
 #include "launch/Messages.h"
 #include "menu/FolderMenu.h"
@@ -213,6 +214,7 @@ int showPlayersFolder(int& argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
+    common::limitMallocArenas();
     nameApplication(); // --version says it before any application object exists
     const CommandLine command = parseCommandLine(argc, argv);
     switch (command.action) {

@@ -255,6 +255,7 @@ private slots:
     void readsCutShortLeaveNoDescriptorOnTheFolder();
     void readersLeftBehindKeepOnlyTheirImage();
     void waitingStorageHasManyReadsInFlight();
+    void readersShareFewMallocArenas();
     void failedReadsLeaveTheReadIncomplete();
     void calledOffReadEnds();
     void aHungReadHoldsNoOtherDescriptor();
@@ -1085,6 +1086,21 @@ void CatalogueTest::waitingStorageHasManyReadsInFlight() {
     reading.join();
     QVERIFY(inFlight);
     QVERIFY(readingThreadsEnd());
+}
+
+// Each thread that allocates may get a malloc arena of its own, and each arena takes 64 MiB
+// of the address space: a read on many threads must leave the window room to allocate.
+void CatalogueTest::readersShareFewMallocArenas() {
+    writeNumberedImages(dir(), 640);
+    QProcess counting;
+    counting.start(QStringLiteral(COUNT_MALLOC_ARENAS_EXE), {dir().path()});
+    QVERIFY(counting.waitForFinished(60000));
+    QCOMPARE(counting.exitCode(), 0);
+    bool ok = false;
+    const int arenas = counting.readAllStandardOutput().trimmed().toInt(&ok);
+    QVERIFY(ok);
+    const int cores = int(std::max(1U, std::thread::hardware_concurrency()));
+    QVERIFY2(arenas <= cores + 1, qPrintable(QString("%1 arenas").arg(arenas)));
 }
 
 void CatalogueTest::failedReadsLeaveTheReadIncomplete() {
