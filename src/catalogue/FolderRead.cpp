@@ -60,6 +60,26 @@ public:
         : read_(read), link_(link), folderFd_(folderFd), readTitle_(std::move(readTitle)),
           batched_(batched) {}
 
+    // Reads until no image is left or the read is over, first sampling the storage when
+    // asked to; then says it has ended. A reader without a descriptor of the folder (out of
+    // descriptors) reads nothing.
+    void run(bool samples, std::size_t images, bool mayBatch) {
+        try {
+            if (folderFd_ >= 0 && samples)
+                sampleAndRead(images, mayBatch);
+            else if (folderFd_ >= 0)
+                readAll();
+        } catch (...) {
+            // Out of memory for a ring: what this reader took and did not read is left out.
+            if (visit()) {
+                read_.failed_ = true;
+                leave();
+            }
+        }
+        end();
+    }
+
+private:
     // Samples the first images for whether the reads wait, then reads as the verdict says.
     void sampleAndRead(std::size_t images, bool mayBatch) {
         bool going = false;
@@ -93,7 +113,6 @@ public:
         }
     }
 
-private:
     // Announces the reader on its link; false once the read is over, which it must then
     // never touch again.
     bool visit() {
@@ -222,14 +241,9 @@ void FolderRead::startReader(std::optional<bool> readsWait) {
     auto link = std::make_shared<Link>();
     const bool mayBatch = opensNeverWait_ && !readTitle_;
     const std::size_t images = names_.size();
-    // A reader without a descriptor of the folder (out of descriptors) reads nothing.
     auto body = [this, link, readsWait, mayBatch, images](int folderFd, TitleReader readTitle) {
-        Reader reader(*this, *link, folderFd, std::move(readTitle), mayBatch && readsWait == false);
-        if (folderFd >= 0 && !readsWait)
-            reader.sampleAndRead(images, mayBatch);
-        else if (folderFd >= 0)
-            reader.readAll();
-        reader.end();
+        Reader(*this, *link, folderFd, std::move(readTitle), mayBatch && readsWait == false)
+            .run(!readsWait, images, mayBatch);
     };
     links_.push_back(link);
     try {
