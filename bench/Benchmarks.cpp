@@ -130,8 +130,9 @@ void StartUpAfterFloor(benchmark::State& state, const ImageFolders* folders) {
     const int count = int(state.range(0));
     const QString folder = WarmFolder(*folders, count);
     const QString empty = WarmFolder(*folders, 0);
-    std::vector<double> floors, parallelFloors, floorCpus, parallelFloorCpus, empties, startUps,
-        cpus, ratios, parallelRatios, cpuRatios;
+    std::vector<double> floors, parallelFloors, floorCpus, parallelFloorCpus, ringFloorCpus,
+        coreRingsFloors, empties, startUps, cpus, ratios, parallelRatios, cpuRatios, ringCpuRatios,
+        coreRingsRatios;
     for (auto _ : state) {
         const Cost floor = CostOf([&] { benchmark::DoNotOptimize(FloorLoop(folder)); });
         floors.push_back(floor.ms);
@@ -140,6 +141,12 @@ void StartUpAfterFloor(benchmark::State& state, const ImageFolders* folders) {
             CostOf([&] { benchmark::DoNotOptimize(ParallelFloorLoop(folder, CoreCount())); });
         parallelFloors.push_back(parallelFloor.ms);
         parallelFloorCpus.push_back(parallelFloor.cpuMs);
+        const Cost ringFloor =
+            CostOf([&] { benchmark::DoNotOptimize(BatchedFloorLoop(folder, 1)); });
+        ringFloorCpus.push_back(ringFloor.cpuMs);
+        const Cost coreRingsFloor =
+            CostOf([&] { benchmark::DoNotOptimize(BatchedFloorLoop(folder, CoreCount())); });
+        coreRingsFloors.push_back(coreRingsFloor.ms);
         const StartUpCosts costs = TimeStartUps(empty, folder);
         empties.push_back(costs.empty.ms);
         startUps.push_back(costs.startUp.ms);
@@ -147,6 +154,8 @@ void StartUpAfterFloor(benchmark::State& state, const ImageFolders* folders) {
         ratios.push_back(startUps.back() / (floors.back() + empties.back()));
         parallelRatios.push_back(startUps.back() / (parallelFloors.back() + empties.back()));
         cpuRatios.push_back(cpus.back() / floorCpus.back());
+        ringCpuRatios.push_back(cpus.back() / ringFloorCpus.back());
+        coreRingsRatios.push_back(startUps.back() / (coreRingsFloors.back() + empties.back()));
         state.SetIterationTime(startUps.back() / 1000);
     }
     SizeFigures& figures = Figures()[count];
@@ -161,6 +170,10 @@ void StartUpAfterFloor(benchmark::State& state, const ImageFolders* folders) {
         Median(parallelFloorCpus);
     figures.startUpCpuMs = state.counters["cpu_ms"] = Median(cpus);
     figures.cpuRatio = state.counters["cpu_ratio"] = Median(cpuRatios);
+    figures.ringFloorCpuMs = state.counters["ring_floor_cpu_ms"] = Median(ringFloorCpus);
+    figures.ringCpuRatio = state.counters["ring_cpu_ratio"] = Median(ringCpuRatios);
+    figures.coreRingsFloorMs = state.counters["core_rings_floor_ms"] = Median(coreRingsFloors);
+    figures.coreRingsRatio = state.counters["core_rings_ratio"] = Median(coreRingsRatios);
     figures.readers = CoreCount();
 }
 

@@ -12,3 +12,10 @@ unsigned FloorLoop(const QString& folder);
 // threads open, read and close the images, each taking the next one not yet taken. On
 // storage that makes every request wait, this is the least a listing can cost.
 unsigned ParallelFloorLoop(const QString& folder, int readers);
+
+// The least the kernel's own batched reads can cost, with nothing of the launcher's: the
+// folder listed first, then `rings` threads, each with an io_uring of its own, sending the
+// open (into a slot of the ring's fixed files), the read of the first 324 bytes and the
+// close of 32 images at a time, linked, in one system call. One ring is the floor of the
+// processor time; one ring per core that of the time a warm folder takes.
+unsigned BatchedFloorLoop(const QString& folder, int rings);

@@ -84,16 +84,20 @@ void PrintWarmTargets(std::FILE* out) {
         if (f.readers > 0) {
             std::fprintf(out,
                          "%7d images, warm: processor time over the empty start-up %.1f ms / the "
-                         "floor's, one at a time, %.1f ms = %.2f (at most 1.10)\n",
-                         count, f.startUpCpuMs, f.floorCpuMs, f.cpuRatio);
-            // What reading side by side costs by itself on this machine.
-            std::fprintf(out, "%7s (the floor on %d readers took %.1f ms of processor time)\n", "",
-                         f.readers, f.parallelFloorCpuMs);
+                         "kernel's batched reads' on one ring, %.1f ms = %.2f (at most 1.25)\n",
+                         count, f.startUpCpuMs, f.ringFloorCpuMs, f.ringCpuRatio);
+            // The floors of the calls made one by one, for reference.
             std::fprintf(out,
-                         "%7s list drawn %.1f ms / (floor on %d readers, one per core, %.1f ms + "
-                         "empty start-up %.1f ms) = %.2f (at most 1.10)\n",
-                         "", f.startUpMs, f.readers, f.startUpParallelFloorMs, f.emptyStartUpMs,
-                         f.startUpParallelRatio);
+                         "%7s (%.2f of the floor one at a time, %.1f ms; the floor on %d readers "
+                         "took %.1f ms)\n",
+                         "", f.cpuRatio, f.floorCpuMs, f.readers, f.parallelFloorCpuMs);
+            std::fprintf(out,
+                         "%7s list drawn %.1f ms / (the kernel's batched reads on %d rings, one "
+                         "per core, %.1f ms + empty start-up %.1f ms) = %.2f (at most 1.20)\n",
+                         "", f.startUpMs, f.readers, f.coreRingsFloorMs, f.emptyStartUpMs,
+                         f.coreRingsRatio);
+            std::fprintf(out, "%7s (%.2f of the floor on %d readers one call at a time, %.1f ms)\n",
+                         "", f.startUpParallelRatio, f.readers, f.startUpParallelFloorMs);
         }
         PrintSelectionTarget(out, count, f);
     }

@@ -35,6 +35,12 @@ struct SizeFigures {
     double parallelFloorCpuMs = 0; // and of the floor on `readers` threads
     double startUpCpuMs = 0;       // processor time of the start-up over the empty one's
     double cpuRatio = 0;
+    // The kernel's own batched reads (BatchedFloorLoop): the processor time on one ring, and
+    // the time on one ring per core (`readers` of them), with the start-up beside each.
+    double ringFloorCpuMs = 0;
+    double ringCpuRatio = 0; // start-up processor time over the empty one's / ringFloorCpuMs
+    double coreRingsFloorMs = 0;
+    double coreRingsRatio = 0; // start-up / (coreRingsFloorMs + empty start-up)
     SelectionFigures select;
     SelectionFigures loadedSelect;
     WindowPeaks peaks;

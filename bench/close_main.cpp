@@ -1,6 +1,7 @@
 // Starts a window on the folder given as main() does, asks it to close as soon as it is
 // shown, as a window manager would, and ends as main() does. Prints the moment of the
 // close request (CLOCK_MONOTONIC, in ns), so that whoever started it can time the rest.
+#include "common/MallocArenas.h"
 #include "ui/EventLoop.h"
 #include "ui/MainForm.h"
 
@@ -36,6 +37,7 @@ private:
 } // namespace
 
 int main(int argc, char** argv) {
+    common::limitMallocArenas(); // as the program does
     if (argc != 2) {
         std::fprintf(stderr, "Usage: tebrix_bench_close FOLDER\n");
         return 2;

@@ -7,6 +7,7 @@
 #include "ImageFolders.h"
 #include "PeakMemory.h"
 #include "Summary.h"
+#include "common/MallocArenas.h"
 
 #include <QApplication>
 #include <QFile>
@@ -54,6 +55,7 @@ WindowPeaks MeasurePeaks(const ImageFolders& folders) {
 } // namespace
 
 int main(int argc, char** argv) {
+    common::limitMallocArenas(); // as the program does
     benchmark::Initialize(&argc, argv);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const ImageFolders folders(ImagesRoot());

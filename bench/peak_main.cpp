@@ -2,6 +2,7 @@
 // then after one rescan of it.
 #include "PeakMemory.h"
 #include "WindowSteps.h"
+#include "common/MallocArenas.h"
 #include "ui/MainForm.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 #include <cstdio>
 
 int main(int argc, char** argv) {
+    common::limitMallocArenas(); // as the program does
     if (argc != 2) {
         std::fprintf(stderr, "Usage: tebrix_bench_peak FOLDER\n");
         return 2;

@@ -1,6 +1,7 @@
 // A driver for profilers (callgrind, perf): starts a window on a folder and rescans it a
 // number of times, nothing else.  Usage: tebrix_bench_profile FOLDER [RESCANS]
 #include "WindowSteps.h"
+#include "common/MallocArenas.h"
 #include "ui/MainForm.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 #include <cstdlib>
 
 int main(int argc, char** argv) {
+    common::limitMallocArenas(); // as the program does
     if (argc < 2 || argc > 3) {
         std::fprintf(stderr, "Usage: tebrix_bench_profile FOLDER [RESCANS]\n");
         return 2;

@@ -1,9 +1,10 @@
 // libFuzzer target: every input is a cartridge image. It goes through the header probes
-// and the folder listing as a file, and through the rules on raw bytes and the shell quoting
-// of the command line as text; any broken promise of theirs aborts, so libFuzzer keeps the
-// input.
+// and, as the copies in a folder, through the folder's read (alone and in batches), and
+// through the rules on raw bytes and the shell quoting of the command line as text; any
+// broken promise of theirs aborts, so libFuzzer keeps the input.
 #include "GameEntries.h"
 #include "catalogue/GameEntry.h"
+#include "catalogue/GameSort.h"
 #include "catalogue/HeaderProbe.h"
 #include "launch/ShellWords.h"
 
@@ -35,12 +36,22 @@ QString ImageFolder() {
     return folder.path();
 }
 
+// The folder holds the input under this many names: more than the reads that sample the
+// storage alone before the others start, so that most copies go through the batched reads.
+constexpr int kCopies = 8;
+
+QString CopyName(int copy) {
+    return QStringLiteral("x%1.gb").arg(copy);
+}
+
+// The path of the first copy.
 QString WriteImage(const QByteArray& bytes) {
-    const QString path = ImageFolder() + QStringLiteral("/x.gb");
-    QFile file(path);
-    Require(file.open(QIODevice::WriteOnly | QIODevice::Truncate), "the image can be written");
-    Require(file.write(bytes) == bytes.size(), "the whole image is written");
-    return path;
+    for (int copy = 0; copy < kCopies; ++copy) {
+        QFile file(ImageFolder() + QLatin1Char('/') + CopyName(copy));
+        Require(file.open(QIODevice::WriteOnly | QIODevice::Truncate), "the image can be written");
+        Require(file.write(bytes) == bytes.size(), "the whole image is written");
+    }
+    return ImageFolder() + QLatin1Char('/') + CopyName(0);
 }
 
 bool IsTitle(const QString& title) {
@@ -56,11 +67,13 @@ void CheckProbes(const QString& path) {
     Require(sgb == kSgbText || sgb == kNoSgbText || sgb.size() == 1,
             "the SGB text is SGB, GB or one character");
 
+    QStringList expected;
+    for (int copy = 0; copy < kCopies; ++copy)
+        expected.append(makeGameEntry(title, CopyName(copy)));
+    sortGameEntries(expected);
     const QStringList entries = gameEntries(ImageFolder());
-    Require(entries.size() == 1, "the folder lists exactly its one image");
-    Require(FileNameOf(entries.first()) == QStringLiteral("x.gb"), "the entry names x.gb");
-    Require(entries.first() == makeGameEntry(title, QStringLiteral("x.gb")),
-            "the listing shows the title the probe reads");
+    Require(entries.size() == kCopies, "the folder lists exactly its copies of the image");
+    Require(entries == expected, "the listing, alone or batched, shows the title the probe reads");
 }
 
 void CheckTitleField(const QByteArray& bytes) {

@@ -5,6 +5,7 @@
 #include "common/Application.h"
 #include "common/FileUrl.h"
 #include "common/Guide.h"
+#include "common/MallocArenas.h"
 #include "common/ProgramFolder.h"
 #include "launch/Messages.h"
 #include "menu/FolderMenu.h"
@@ -172,6 +173,7 @@ int showPlayersFolder(int& argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
+    common::limitMallocArenas();
     nameApplication(); // --version says it before any application object exists
     const CommandLine command = parseCommandLine(argc, argv);
     switch (command.action) {

@@ -1,14 +1,11 @@
 #include "catalogue/FlagsAtOnce.h"
 
-#include "catalogue/UringReads.h"
+#include "catalogue/ReadRing.h"
 
 #include <QFile>
 
-#include <algorithm>
 #include <fcntl.h>
-#include <liburing.h>
-#include <mutex>
-#include <vector>
+#include <linux/openat2.h>
 
 namespace catalogue {
 
@@ -18,6 +15,8 @@ namespace {
 constexpr int kSlots = 4;
 // From the colour flag on: enough for the SGB flag and for nearly every colour-flag scan.
 constexpr int kChunk = 4096;
+
+constexpr open_how kOpenAtOnce = {common::kListedOpenFlags | O_NOATIME, 0, RESOLVE_CACHED};
 
 // readGameFlags's rules on the bytes from 0x143 on; nullopt when they do not settle the
 // colour flag (neither byte in a whole chunk, so the file goes on).
@@ -33,91 +32,42 @@ std::optional<GameFlags> flagsOfBytes(const char* bytes, int length) {
 
 } // namespace
 
-struct FlagsAtOnce::Ring {
-    io_uring ring{};
-    char chunks[kSlots][kChunk]{};
-    int outstanding[kSlots]{}; // completions the slot still waits for
-    int results[kSlots][kRequestsPerListedRead]{};
-    // Set once a submission was taken only in part: what is left in the queue must never go.
-    bool broken = false;
-
-    bool busy() const {
-        for (int slot = 0; slot < kSlots; ++slot) {
-            if (outstanding[slot] > 0)
-                return true;
-        }
-        return false;
-    }
-
-    // Takes in every completion that has come, without waiting.
-    void reap() {
-        io_uring_cqe* completion = nullptr;
-        while (io_uring_peek_cqe(&ring, &completion) == 0) {
-            const unsigned slot = slotOf(*completion);
-            results[slot][unsigned(stepOf(*completion))] = completion->res;
-            --outstanding[slot];
-            io_uring_cqe_seen(&ring, completion);
-        }
-    }
-};
-
 std::unique_ptr<FlagsAtOnce> FlagsAtOnce::create() {
-    auto ring = std::make_unique<Ring>();
-    if (io_uring_queue_init(kSlots * kRequestsPerListedRead, &ring->ring, 0) != 0)
+    std::unique_ptr<ReadRing> ring = ReadRing::create(kSlots, kChunk);
+    if (!ring)
         return nullptr;
-    if (io_uring_register_files_sparse(&ring->ring, kSlots) != 0) {
-        io_uring_queue_exit(&ring->ring);
-        return nullptr;
-    }
-    return std::unique_ptr<FlagsAtOnce>(new FlagsAtOnce(ring.release()));
+    return std::unique_ptr<FlagsAtOnce>(new FlagsAtOnce(std::move(ring)));
 }
 
-FlagsAtOnce::FlagsAtOnce(Ring* ring) : ring_(ring) {}
+FlagsAtOnce::FlagsAtOnce(std::unique_ptr<ReadRing> ring) : ring_(std::move(ring)) {}
 
-FlagsAtOnce::~FlagsAtOnce() {
-    ring_->reap();
-    if (ring_->busy()) {
-        // The kernel may still write into it: kept, and reachable, for as long as the
-        // program runs, as a reading thread that hangs is. The list itself is never
-        // destroyed, so it still holds the rings when the leak check runs after exit.
-        static std::mutex leftMutex;
-        static auto* const left = new std::vector<Ring*>;
-        const std::lock_guard lock(leftMutex);
-        left->push_back(ring_);
-        return;
-    }
-    io_uring_queue_exit(&ring_->ring);
-    delete ring_;
-}
+FlagsAtOnce::~FlagsAtOnce() = default;
 
 std::optional<GameFlags> FlagsAtOnce::read(const QString& path) {
-    ring_->reap();
-    if (ring_->broken)
-        return std::nullopt;
+    ReadRing::Completion completions[kSlots * kRequestsPerRead];
+    ring_->take(completions, int(std::size(completions))); // earlier reads' slots come free
     int slot = 0;
-    while (slot < kSlots && ring_->outstanding[slot] > 0)
+    while (slot < kSlots && ring_->busy(slot))
         ++slot;
-    if (slot == kSlots)
+    if (ring_->broken() || slot == kSlots)
         return std::nullopt;
-    io_uring* ring = &ring_->ring;
     const QByteArray name = QFile::encodeName(path); // the kernel copies it when it takes it
-    queueListedRead(ring, AT_FDCWD, name.constData(), unsigned(slot), ring_->chunks[slot], kChunk,
-                    kColorFlagOffset);
-    ring_->outstanding[slot] = kRequestsPerListedRead;
-    const int submitted = io_uring_submit(ring);
-    if (submitted != kRequestsPerListedRead) {
-        // Each request taken completes once; the rest must never go.
-        ring_->outstanding[slot] = std::max(submitted, 0);
-        ring_->broken = true;
+    ring_->queue(slot, AT_FDCWD, name.constData(), kOpenAtOnce, kColorFlagOffset, kChunk);
+    if (!ring_->submit(0))
         return std::nullopt;
+    int results[kRequestsPerRead] = {};
+    const int taken = ring_->take(completions, int(std::size(completions)));
+    for (int c = 0; c < taken; ++c) {
+        if (completions[c].slot == slot)
+            results[int(completions[c].step)] = completions[c].result;
     }
-    ring_->reap();
-    if (ring_->outstanding[slot] > 0)
+    if (ring_->busy(slot))
         return std::nullopt; // the kernel's worker carries on with it
-    const int* results = ring_->results[slot];
-    if (results[unsigned(ReadStep::Open)] < 0 || results[unsigned(ReadStep::Read)] < 0)
-        return std::nullopt; // a link, a folder, a file closed to us: the other way tells
-    return flagsOfBytes(ring_->chunks[slot], results[unsigned(ReadStep::Read)]);
+    const int opened = results[int(ReadRing::Step::Open)];
+    const int read = results[int(ReadRing::Step::Read)];
+    if (opened < 0 || read < 0)
+        return std::nullopt; // not cached, a link, a folder, not ours: the other way tells
+    return flagsOfBytes(ring_->buffer(slot), read);
 }
 
 } // namespace catalogue

@@ -1,6 +1,6 @@
 #include "ui/ReadingPage.h"
 
-#include "catalogue/GameList.h"
+#include "catalogue/ReadProgress.h"
 
 #include <QLabel>
 #include <QMouseEvent>

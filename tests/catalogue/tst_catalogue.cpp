@@ -4,6 +4,7 @@
 #include "DeepFolder.h"
 #include "GameEntries.h"
 #include "ReadLatch.h"
+#include "StallingFileSystem.h"
 #include "TmpfsMount.h"
 #include "catalogue/FindIndex.h"
 #include "catalogue/FlagsAtOnce.h"
@@ -12,6 +13,9 @@
 #include "catalogue/GameList.h"
 #include "catalogue/GameSort.h"
 #include "catalogue/HeaderProbe.h"
+#include "catalogue/ImageChunks.h"
+#include "catalogue/ReadRing.h"
+#include "catalogue/StorageWaits.h"
 #include "catalogue/TitleBatch.h"
 #include "common/BackgroundThreads.h"
 #include "common/PathNames.h"
@@ -33,9 +37,15 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <linux/audit.h>
+#include <linux/filter.h>
 #include <linux/magic.h>
+#include <linux/seccomp.h>
+#include <malloc.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/statfs.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -70,19 +80,81 @@ QStringList runLister(const QString& program, const QString& workingFolder,
     return QString::fromUtf8(lister.readAllStandardOutput()).split('\n');
 }
 
-// The first image name the folder's listing gives, which the first thread reads first.
-QString firstListedImage(const QDir& folder) {
+// The image names in the order the folder's listing gives them, which is the order in which
+// the readers take them.
+QStringList listedImages(const QDir& folder) {
     DIR* listing = opendir(QFile::encodeName(folder.path()).constData());
-    QString first;
+    QStringList names;
     while (const dirent* item = listing ? readdir(listing) : nullptr) {
-        if (QByteArray(item->d_name).endsWith(".gb")) {
-            first = QString::fromUtf8(item->d_name);
-            break;
-        }
+        if (QByteArray(item->d_name).endsWith(".gb"))
+            names.append(QString::fromUtf8(item->d_name));
     }
     if (listing)
         closedir(listing);
-    return first;
+    return names;
+}
+
+// The first image name the folder's listing gives, which the first thread reads first.
+QString firstListedImage(const QDir& folder) {
+    return listedImages(folder).value(0);
+}
+
+// How many of this process's descriptors are open on path.
+int descriptorsOn(const QString& path) {
+    const QByteArray target = QFile::encodeName(QFileInfo(path).canonicalFilePath());
+    DIR* descriptors = opendir("/proc/self/fd");
+    int count = 0;
+    while (const dirent* item = descriptors ? readdir(descriptors) : nullptr) {
+        char link[4096];
+        const ssize_t length = readlinkat(dirfd(descriptors), item->d_name, link, sizeof link);
+        count += length > 0 && QByteArray(link, length) == target;
+    }
+    if (descriptors)
+        closedir(descriptors);
+    return count;
+}
+
+// How many read system calls (read, pread and their kind) this process has made; io_uring's
+// reads are not among them.
+qint64 readCalls() {
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : io.readAll().split('\n')) {
+        if (line.startsWith("syscr:"))
+            return line.mid(6).trimmed().toLongLong();
+    }
+    return -1;
+}
+
+// Refuses io_uring to the calling thread and to the threads it starts from now on, as a
+// container's seccomp profile refuses it to a whole program.
+bool forbidIoUring() {
+    sock_filter rules[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, AUDIT_ARCH_X86_64, 1, 0),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_io_uring_setup, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | ENOSYS),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    sock_fprog program{static_cast<unsigned short>(std::size(rules)), rules};
+    return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+           syscall(SYS_seccomp, SECCOMP_SET_MODE_FILTER, 0, &program) == 0;
+}
+
+// The last time path was read, in seconds.
+qint64 accessTime(const QString& path) {
+    struct stat info {};
+    static_cast<void>(stat(QFile::encodeName(path).constData(), &info));
+    return info.st_atim.tv_sec;
+}
+
+// The bytes malloc has handed out and not had back, over every arena.
+qint64 heapInUse() {
+    const struct mallinfo2 heap = mallinfo2();
+    return qint64(heap.uordblks + heap.hblkhd);
 }
 
 // Whether the file system of folder reads what the page cache holds without handing the
@@ -148,7 +220,11 @@ private slots:
     void batchedReadsReadAsReadsAlone();
     void flagsAtOnceAreTheFlagsOfAReadAlone();
     void flagsAtOnceLetGoWhileTheKernelReads();
+    void flagsAtOnceLooksUpNoName();
+    void flagsAtOnceLeavesTheAccessTime();
+    void flagsAtOnceLeavesAnImageItMayNotReadWithoutATime();
     void batchedFolderReadListsAsReadsAlone();
+    void plainReadsServeWhereIoUringIsForbidden();
 
     void entryLayout_data();
     void entryLayout();
@@ -173,6 +249,14 @@ private slots:
     void eachReadListsTheFolderAsItIsNow();
     void hungReadsAreLeftBehind_data();
     void hungReadsAreLeftBehind();
+    void aStuckImageHoldsUpOnlyItself_data();
+    void aStuckImageHoldsUpOnlyItself();
+    void aStalledOpenOnAShareCostsOnlyItsImage();
+    void readsCutShortLeaveNoDescriptorOnTheFolder_data();
+    void readsCutShortLeaveNoDescriptorOnTheFolder();
+    void readersLeftBehindKeepOnlyTheirImage();
+    void waitingStorageHasManyReadsInFlight();
+    void readersShareFewMallocArenas();
     void failedReadsLeaveTheReadIncomplete();
     void calledOffReadEnds();
     void aHungReadHoldsNoOtherDescriptor();
@@ -408,6 +492,79 @@ void CatalogueTest::flagsAtOnceLetGoWhileTheKernelReads() {
         atOnce->read(path);
         atOnce.reset();
     }
+    // The same with a read that is sure to be out: one that stalls on a share.
+    const QString folder = dir().filePath("share");
+    QVERIFY(dir().mkdir("share"));
+    StallingFileSystem share(folder, {{"game.gb", ImageBytes().title("GAME").at(0x143, 0x80).bytes(),
+                                  StallingFileSystem::Stall::InRead}});
+    if (!share.isMounted())
+        QSKIP(qPrintable("a FUSE file system cannot be mounted here: " + share.error()));
+    const QString path = folder + "/game.gb";
+    QVERIFY(QFileInfo::exists(path)); // now its name is cached, as after a listing
+    const int kept = ReadRing::kept();
+    {
+        const std::unique_ptr<FlagsAtOnce> atOnce = FlagsAtOnce::create();
+        QVERIFY(!atOnce->read(path));
+        QVERIFY(share.waitForHeld(1));
+    }
+    QCOMPARE(ReadRing::kept(), kept + 1);
+    share.release(); // the kernel writes into the ring that was kept
+}
+
+// A selection's flags read at once never ask a file system to look a name up: a name the
+// kernel has not cached is left to the other way of reading.
+void CatalogueTest::flagsAtOnceLooksUpNoName() {
+    const std::unique_ptr<FlagsAtOnce> atOnce = FlagsAtOnce::create();
+    if (!atOnce)
+        QSKIP("This system does not allow io_uring");
+    const QString folder = dir().filePath("share");
+    QVERIFY(dir().mkdir("share"));
+    StallingFileSystem share(folder, {{"game.gb", ImageBytes().title("GAME").at(0x143, 0x80).bytes()}});
+    if (!share.isMounted())
+        QSKIP(qPrintable("a FUSE file system cannot be mounted here: " + share.error()));
+    QVERIFY(!atOnce->read(folder + "/game.gb"));
+    // A look-up handed to the kernel's worker would reach the share soon after.
+    QVERIFY(!QTest::qWaitFor([&] { return share.lookups("game.gb") > 0; }, 1000));
+}
+
+// Marking an image read can wait on the disk's journal: a read at once marks nothing.
+void CatalogueTest::flagsAtOnceLeavesTheAccessTime() {
+    const std::unique_ptr<FlagsAtOnce> atOnce = FlagsAtOnce::create();
+    if (!atOnce)
+        QSKIP("This system does not allow io_uring");
+    const QString path = dir().filePath("game.gb");
+    writeImage(path, ImageBytes().title("GAME").at(0x143, 0x80).bytes());
+    // Last read long before its last change: any read now would mark it read again.
+    constexpr qint64 kLongAgo = 1'000'000'000;
+    const timespec times[2] = {{kLongAgo, 0}, {0, UTIME_OMIT}};
+    QCOMPARE(utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+    atOnce->read(path);
+    // A read handed to the kernel's worker would mark it soon after.
+    QVERIFY(!QTest::qWaitFor([&] { return accessTime(path) != kLongAgo; }, 500));
+}
+
+// Only the owner of a file may read it without marking it read: anyone else's image is left
+// to the other way of reading.
+void CatalogueTest::flagsAtOnceLeavesAnImageItMayNotReadWithoutATime() {
+    if (geteuid() != 0)
+        QSKIP("Reads another user's image as nobody, which takes root");
+    const QString path = dir().filePath("game.gb");
+    writeImage(path, ImageBytes().title("GAME").at(0x143, 0x80).bytes());
+    QCOMPARE(chmod(QFile::encodeName(dir().path()).constData(), 0755), 0);
+    constexpr int kNoIoUring = 2;
+    const pid_t child = fork();
+    if (child == 0) {
+        if (setgid(65534) != 0 || setuid(65534) != 0)
+            _exit(255);
+        const std::unique_ptr<FlagsAtOnce> atOnce = FlagsAtOnce::create();
+        _exit(!atOnce ? kNoIoUring : atOnce->read(path) ? 1 : 0);
+    }
+    int status = 0;
+    QCOMPARE(waitpid(child, &status, 0), child);
+    QVERIFY(WIFEXITED(status));
+    if (WEXITSTATUS(status) == kNoIoUring)
+        QSKIP("This system does not allow io_uring");
+    QCOMPARE(WEXITSTATUS(status), 0);
 }
 
 // A folder big enough that its readers read in batches lists what reads one by one list.
@@ -417,7 +574,9 @@ void CatalogueTest::batchedFolderReadListsAsReadsAlone() {
     makeAwkwardFile("folder", dir().filePath("folder.gb"));
     makeAwkwardFile("link to img-1.gb", dir().filePath("link.gb"));
     const auto progress = std::make_shared<ReadProgress>();
+    const qint64 callsBefore = readCalls();
     const GameListRead batched = readGameList(dir().path(), progress);
+    const qint64 calls = readCalls() - callsBefore;
     const TitleReader alone = [](int folderFd, const char* name, bool knownRegular) {
         return readTitleAt(folderFd, name, knownRegular);
     };
@@ -426,6 +585,36 @@ void CatalogueTest::batchedFolderReadListsAsReadsAlone() {
     QVERIFY(batched.complete);
     QCOMPARE(batched.entries.size(), 702);
     QCOMPARE(progress->read.load(), progress->images.load());
+    // Read alone, each image takes a read call of its own.
+    if (!TitleBatch::create())
+        QSKIP("This system does not allow io_uring: each image was read alone");
+    if (!batched.opensNeverWait)
+        QSKIP("The folder's file system may wait in an open: each image was read alone");
+    QVERIFY2(calls < 700 / 2, qPrintable(QString("%1 read calls").arg(calls)));
+}
+
+// Where io_uring is forbidden (a container's seccomp profile, a system that turns it off, an
+// older kernel), each image is read with system calls of its own, and the list is the same.
+void CatalogueTest::plainReadsServeWhereIoUringIsForbidden() {
+    writeNumberedImages(dir(), 700);
+    const QStringList expected = gameEntries(dir().path());
+    GameListRead read;
+    bool forbidden = false;
+    bool atOnce = true;
+    qint64 calls = 0;
+    std::thread reading([&] {
+        forbidden = forbidIoUring();
+        atOnce = FlagsAtOnce::create() != nullptr;
+        const qint64 before = readCalls();
+        read = readGameList(dir().path(), std::make_shared<ReadProgress>());
+        calls = readCalls() - before;
+    });
+    reading.join();
+    QVERIFY(forbidden);
+    QVERIFY(!atOnce);
+    QCOMPARE(read.entries, expected);
+    QVERIFY(read.complete);
+    QVERIFY2(calls >= 700, qPrintable(QString("%1 read calls").arg(calls)));
 }
 
 void CatalogueTest::entryLayout_data() {
@@ -584,6 +773,7 @@ void CatalogueTest::folderReadSaysWhetherOpensWait_data() {
     QTest::addColumn<bool>("neverWait");
     QTest::newRow("tmpfs") << "tmpfs" << true;
     QTest::newRow("proc") << "proc" << false;
+    QTest::newRow("a share") << "share" << false;
 }
 
 void CatalogueTest::folderReadSaysWhetherOpensWait() {
@@ -591,6 +781,15 @@ void CatalogueTest::folderReadSaysWhetherOpensWait() {
     QFETCH(bool, neverWait);
     QString folder = "/proc/self";
     std::optional<TmpfsMount> mount;
+    std::optional<StallingFileSystem> share;
+    if (kind == "share") {
+        folder = dir().filePath("share");
+        QVERIFY(QDir(folder).mkpath("."));
+        share.emplace(folder, std::vector<StallingFileSystem::File>{
+                                  {"game.gb", ImageBytes().title("GAME").bytes()}});
+        if (!share->isMounted())
+            QSKIP(qPrintable("a FUSE file system cannot be mounted here: " + share->error()));
+    }
     if (kind == "tmpfs") {
         folder = dir().filePath("card");
         QVERIFY(QDir(folder).mkpath("."));
@@ -753,6 +952,160 @@ void CatalogueTest::hungReadsAreLeftBehind() {
     QCOMPARE(progress->images.load(), 100U);
     QCOMPARE(progress->read.load(), 99U);
     QVERIFY(readingThreadsEnd());
+}
+
+void CatalogueTest::aStuckImageHoldsUpOnlyItself_data() {
+    QTest::addColumn<int>("count");
+    QTest::newRow("8 images") << 8;
+    QTest::newRow("3 images") << 3;
+}
+
+// However few the images, one whose read never returns is left out once the wait for stuck
+// reads has passed, and the rest are listed.
+void CatalogueTest::aStuckImageHoldsUpOnlyItself() {
+    QFETCH(int, count);
+    const Deadline deadline(60);
+    writeNumberedImages(dir(), count);
+    const QString stuck = listedImages(dir()).last();
+    const auto latch = std::make_shared<ReadLatch>(std::set{stuck});
+    const auto progress = std::make_shared<ReadProgress>();
+    GameListRead read;
+    std::atomic<bool> returned{false};
+    std::thread reading([&] {
+        read = readGameList(dir().path(), progress, latchedReader(latch),
+                            std::chrono::milliseconds(200));
+        returned = true;
+    });
+    const bool ended = QTest::qWaitFor([&] { return returned.load(); }, 10000);
+    latch->release();
+    reading.join();
+    QVERIFY(ended);
+    QVERIFY(!read.complete);
+    QCOMPARE(read.entries.size(), count - 1);
+    QCOMPARE(progress->read.load(), std::size_t(count - 1));
+    QVERIFY(readingThreadsEnd());
+}
+
+// On a share, the listing may say nothing of how its reads will go: here its first names
+// are gone by the time they are read, which asks the share nothing, while one image's open
+// never returns. Only that image is missing.
+void CatalogueTest::aStalledOpenOnAShareCostsOnlyItsImage() {
+    const Deadline deadline(60);
+    std::vector<StallingFileSystem::File> files;
+    for (int i = 0; i < 4; ++i)
+        files.push_back({"gone-" + QByteArray::number(i) + ".gb", {}, StallingFileSystem::Stall::Gone});
+    for (int i = 0; i < 200; ++i) {
+        const QByteArray number = QByteArray::number(i);
+        files.push_back({"img-" + number + ".gb", ImageBytes().title("G" + number).bytes(),
+                         i == 150 ? StallingFileSystem::Stall::InOpen : StallingFileSystem::Stall::None});
+    }
+    const QString folder = dir().filePath("share");
+    QVERIFY(dir().mkdir("share"));
+    StallingFileSystem share(folder, files);
+    if (!share.isMounted())
+        QSKIP(qPrintable("a FUSE file system cannot be mounted here: " + share.error()));
+    for (const StallingFileSystem::File& file : files) {
+        struct stat info;
+        static_cast<void>(stat(QFile::encodeName(folder + '/' + file.name).constData(), &info));
+    }
+    const GameListRead read =
+        readGameList(folder, std::make_shared<ReadProgress>(), {}, std::chrono::milliseconds(300));
+    share.release();
+    QVERIFY(!read.complete);
+    QCOMPARE(read.entries.size(), 199);
+    QVERIFY(!read.entries.contains(entryOf("G150", "img-150.gb")));
+    QVERIFY(readingThreadsEnd());
+}
+
+void CatalogueTest::readsCutShortLeaveNoDescriptorOnTheFolder_data() {
+    QTest::addColumn<bool>("calledOff");
+    QTest::newRow("called off") << true;
+    QTest::newRow("left behind on a stuck image") << false;
+}
+
+// However a read ends, the folder is closed once its reads have: a card can be taken out.
+void CatalogueTest::readsCutShortLeaveNoDescriptorOnTheFolder() {
+    QFETCH(bool, calledOff);
+    const Deadline deadline(60);
+    writeNumberedImages(dir(), 100);
+    for (int i = 0; i < 3; ++i) {
+        const auto latch = std::make_shared<ReadLatch>(std::set<QString>{"img-42.gb"});
+        const auto progress = std::make_shared<ReadProgress>();
+        std::thread reading([&] {
+            readGameList(dir().path(), progress, latchedReader(latch),
+                         std::chrono::milliseconds(100));
+        });
+        if (calledOff && latch->waitForWaiting(1))
+            progress->cancelled = true;
+        reading.join();
+        latch->release();
+        QVERIFY(readingThreadsEnd());
+    }
+    QCOMPARE(descriptorsOn(dir().path()), 0);
+}
+
+// A reader left behind on an image that hangs holds what it needs for that image, not the
+// listing and the entries of the read: a folder read again and again grows by nothing.
+void CatalogueTest::readersLeftBehindKeepOnlyTheirImage() {
+    const Deadline deadline(120);
+    writeNumberedImages(dir(), 10000);
+    const auto latch = std::make_shared<ReadLatch>(std::set<QString>{"img-5000.gb"});
+    const auto readOnce = [&] {
+        return readGameList(dir().path(), std::make_shared<ReadProgress>(), latchedReader(latch),
+                            std::chrono::milliseconds(100))
+            .entries.size();
+    };
+    QCOMPARE(readOnce(), 9999);
+    const qint64 before = heapInUse();
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(readOnce(), 9999);
+    const qint64 grown = heapInUse() - before;
+    latch->release();
+    QVERIFY(readingThreadsEnd());
+    // Four reads' listings and entries would be more than 6 MiB.
+    QVERIFY2(grown < (qint64(1) << 20), qPrintable(QString("grew by %1 bytes").arg(grown)));
+}
+
+// Where reads wait on the storage, many are kept in flight whatever the number of images:
+// a share answers them side by side.
+void CatalogueTest::waitingStorageHasManyReadsInFlight() {
+    const Deadline deadline(60);
+    writeNumberedImages(dir(), 200);
+    // The first images' reads wait a little, as a share's do; every other read waits until
+    // the latch lets it go.
+    const QStringList first = listedImages(dir()).mid(0, 8);
+    const auto latch = std::make_shared<ReadLatch>();
+    const TitleReader reader = [latch, first](int folderFd, const char* name, bool knownRegular) {
+        if (first.contains(QString::fromUtf8(name)))
+            QThread::msleep(20);
+        else
+            latch->pass(QString::fromUtf8(name));
+        return readTitleAt(folderFd, name, knownRegular);
+    };
+    std::thread reading([&] {
+        readGameList(dir().path(), std::make_shared<ReadProgress>(), reader,
+                     std::chrono::seconds(60));
+    });
+    const bool inFlight = latch->waitForWaiting(64);
+    latch->release();
+    reading.join();
+    QVERIFY(inFlight);
+    QVERIFY(readingThreadsEnd());
+}
+
+// Each thread that allocates may get a malloc arena of its own, and each arena takes 64 MiB
+// of the address space: a read on many threads must leave the window room to allocate.
+void CatalogueTest::readersShareFewMallocArenas() {
+    writeNumberedImages(dir(), 640);
+    QProcess counting;
+    counting.start(QStringLiteral(COUNT_MALLOC_ARENAS_EXE), {dir().path()});
+    QVERIFY(counting.waitForFinished(60000));
+    QCOMPARE(counting.exitCode(), 0);
+    bool ok = false;
+    const int arenas = counting.readAllStandardOutput().trimmed().toInt(&ok);
+    QVERIFY(ok);
+    const int cores = int(std::max(1U, std::thread::hardware_concurrency()));
+    QVERIFY2(arenas <= cores + 1, qPrintable(QString("%1 arenas").arg(arenas)));
 }
 
 void CatalogueTest::failedReadsLeaveTheReadIncomplete() {
