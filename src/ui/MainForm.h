@@ -18,6 +18,7 @@ struct ProgramEnd;
 namespace ui {
 
 class BackgroundLaunch;
+class FolderFollow;
 class GameListModel;
 class GameListView;
 class OptionCheckBox;
@@ -140,6 +141,7 @@ private:
     QString pendingSelection_;
     GameListModel* games_;
     FolderReads* reads_;
+    FolderFollow* follow_; // the list follows the folder shown
     BackgroundLaunch* launches_;
     QTimer* progressTimer_;
     ReadingPage* readingPage_;

@@ -8,6 +8,7 @@
 #include "catalogue/FindIndex.h"
 #include "catalogue/FlagsAtOnce.h"
 #include "catalogue/FolderListing.h"
+#include "catalogue/FolderWatch.h"
 #include "catalogue/GameEntry.h"
 #include "catalogue/GameList.h"
 #include "catalogue/GameSort.h"
@@ -192,6 +193,9 @@ private slots:
     void findHoldsTitlesAndFileNames();
     void findGoesRoundALongList_data();
     void findGoesRoundALongList();
+    void folderWatchReadsOnlyWhatChanged();
+    void folderWatchEndsWithItsFolder_data();
+    void folderWatchEndsWithItsFolder();
 
 private:
     QDir dir() const { return QDir(folder_->path()); }
@@ -1080,6 +1084,105 @@ void CatalogueTest::findGoesRoundALongList() {
     const FindIndex index(entries);
     const QByteArray folded = foldedForFind(u"game 7");
     QCOMPARE(forward ? index.next(folded, from) : index.previous(folded, from), row);
+}
+
+// What a folder watch reported, gathered from its thread.
+class WatchReports {
+public:
+    FolderWatch::Reports reports() {
+        return {[this] {
+                    const std::lock_guard lock(mutex_);
+                    watching_ = true;
+                },
+                [this](FolderChanges changes) {
+                    const std::lock_guard lock(mutex_);
+                    changes_.push_back(std::move(changes));
+                },
+                [this] {
+                    const std::lock_guard lock(mutex_);
+                    ended_ = true;
+                }};
+    }
+    bool watching() {
+        const std::lock_guard lock(mutex_);
+        return watching_;
+    }
+    bool ended() {
+        const std::lock_guard lock(mutex_);
+        return ended_;
+    }
+    std::vector<FolderChanges> changes() {
+        const std::lock_guard lock(mutex_);
+        return changes_;
+    }
+
+private:
+    std::mutex mutex_;
+    bool watching_ = false;
+    bool ended_ = false;
+    std::vector<FolderChanges> changes_;
+};
+
+// Among 50 images, one added, one removed and one renamed, and a file that is no image
+// added: the watch reads those names and no other, and says what a rescan would list.
+void CatalogueTest::folderWatchReadsOnlyWhatChanged() {
+    writeNumberedImages(dir(), 50);
+    WatchReports heard;
+    const FolderWatch watch(dir().path(), heard.reports());
+    QVERIFY(QTest::qWaitFor([&] { return heard.watching(); }, 10000));
+    writeImage(dir(), "new.gb", ImageBytes().title("NEW").bytes());
+    QVERIFY(QFile::remove(dir().filePath("img-1.gb")));
+    QVERIFY(QFile::rename(dir().filePath("img-2.gb"), dir().filePath("moved.gb")));
+    writeImage(dir(), "notes.txt", "no image");
+    QMap<QString, std::optional<QString>> now;
+    QList<std::pair<QString, QString>> renamed;
+    std::size_t read = 0;
+    bool whole = false;
+    const auto gather = [&] {
+        now.clear();
+        renamed.clear();
+        read = 0;
+        for (const FolderChanges& changes : heard.changes()) {
+            whole = whole || changes.whole;
+            for (const ChangedImage& image : changes.images)
+                now[image.fileName] = image.entry;
+            renamed.append(QList(changes.renamed.begin(), changes.renamed.end()));
+            read += changes.imagesRead;
+        }
+        return now.size() == 4;
+    };
+    QVERIFY(QTest::qWaitFor(gather, 10000));
+    QVERIFY(!whole);
+    QCOMPARE(now.keys(), QStringList({"img-1.gb", "img-2.gb", "moved.gb", "new.gb"}));
+    QCOMPARE(now["new.gb"], makeGameEntry("NEW", "new.gb"));
+    QCOMPARE(now["moved.gb"], makeGameEntry("G2", "moved.gb"));
+    QVERIFY(!now["img-1.gb"] && !now["img-2.gb"]);
+    QCOMPARE(renamed, (QList<std::pair<QString, QString>>{{"img-2.gb", "moved.gb"}}));
+    // One read for each name; a name written as it was read is read again.
+    QVERIFY2(read >= 4 && read <= 5, qPrintable(QString::number(read)));
+    QVERIFY(!heard.ended());
+}
+
+// A folder that goes away ends its watch; the watch never held it.
+void CatalogueTest::folderWatchEndsWithItsFolder_data() {
+    QTest::addColumn<bool>("removed");
+    QTest::newRow("removed") << true;
+    QTest::newRow("renamed") << false;
+}
+
+void CatalogueTest::folderWatchEndsWithItsFolder() {
+    QFETCH(bool, removed);
+    QVERIFY(dir().mkdir("watched"));
+    const QString watched = dir().filePath("watched");
+    writeImage(QDir(watched), "a.gb", ImageBytes().title("A").bytes());
+    WatchReports heard;
+    const FolderWatch watch(watched, heard.reports());
+    QVERIFY(QTest::qWaitFor([&] { return heard.watching(); }, 10000));
+    if (removed)
+        QVERIFY(QDir(watched).removeRecursively());
+    else
+        QVERIFY(dir().rename("watched", "elsewhere"));
+    QVERIFY(QTest::qWaitFor([&] { return heard.ended(); }, 10000));
 }
 
 QTEST_GUILESS_MAIN(CatalogueTest)
