@@ -1,8 +1,9 @@
 #include "ui/FolderFollow.h"
 
-#include "ui/ListMerge.h"
+#include "common/DetachedThreads.h"
 
 #include <QListView>
+#include <QStringListModel>
 #include <QTimer>
 
 #include <chrono>
@@ -53,16 +54,28 @@ FolderFollow::~FolderFollow() = default;
 void FolderFollow::setFolder(const QString& folder) {
     folder_ = folder;
     merge_.reset();
+    planned_.reset();
+    ++planNumber_;
     waiting_.clear();
     startWatch();
 }
 
+// A merge going on, or being worked out, is of the list that the read will replace: its
+// changes are merged into the new list instead.
 void FolderFollow::listReadStarted() {
     listReading_ = true;
     if (merge_)
-        waiting_.insert(waiting_.begin(), std::exchange(merge_, {})->takeChanges());
+        putBack(std::exchange(merge_, {})->changes());
+    if (planned_) {
+        putBack(*std::exchange(planned_, {}));
+        ++planNumber_;
+    }
     if (!watch_)
         startWatch();
+}
+
+void FolderFollow::putBack(catalogue::FolderChanges changes) {
+    waiting_.insert(waiting_.begin(), std::move(changes));
 }
 
 void FolderFollow::listShown() {
@@ -112,7 +125,7 @@ void FolderFollow::watchEnded(quint64 watch) {
 }
 
 void FolderFollow::scheduleStep() {
-    if (stepScheduled_ || listReading_ || (!merge_ && waiting_.empty()))
+    if (stepScheduled_ || listReading_ || planned_ || (!merge_ && waiting_.empty()))
         return;
     stepScheduled_ = true;
     QTimer::singleShot(0, this, &FolderFollow::mergeStep);
@@ -120,16 +133,48 @@ void FolderFollow::scheduleStep() {
 
 void FolderFollow::mergeStep() {
     stepScheduled_ = false;
-    if (listReading_)
+    if (listReading_ || planned_)
         return;
-    if (!merge_ && !waiting_.empty())
-        merge_ = std::make_unique<ListMerge>(list_, joined(std::exchange(waiting_, {})));
-    if (merge_ && merge_->step(kStepTime)) {
+    if (!merge_) {
+        if (!waiting_.empty())
+            planMerge();
+        return;
+    }
+    if (merge_->step(kStepTime)) {
         const std::unique_ptr<ListMerge> done = std::exchange(merge_, {});
         if (done->selectedImageRewritten())
             emit selectedImageRewritten();
         emit changesMerged(done->changes().whole, int(done->changes().imagesRead));
     }
+    scheduleStep();
+}
+
+// The changes that came so far, as one merge, worked out from the list as it is now.
+void FolderFollow::planMerge() {
+    planned_ =
+        std::make_shared<const catalogue::FolderChanges>(joined(std::exchange(waiting_, {})));
+    const quint64 number = ++planNumber_;
+    QStringList list = qobject_cast<QStringListModel*>(list_->model())->stringList();
+    // The list goes into the plan, and the plan to the window's thread, whole: a copy of it
+    // left behind would make the list copy itself whole at its first change.
+    const bool started = common::startDetached([this, send = post_.sender(), list,
+                                                changes = planned_, number]() mutable {
+        auto plan = std::make_shared<ListMerge::Plan>(ListMerge::plan(std::move(list), changes));
+        // `this` is only reached on the window's thread, and only while it exists.
+        send([this, number, plan] { takePlan(number, plan); });
+    });
+    if (!started)
+        takePlan(number,
+                 std::make_shared<ListMerge::Plan>(ListMerge::plan(std::move(list), planned_)));
+}
+
+void FolderFollow::takePlan(quint64 number, std::shared_ptr<ListMerge::Plan> plan) {
+    if (number != planNumber_) {
+        ListMerge::letGo(std::move(*plan));
+        return;
+    }
+    planned_.reset();
+    merge_ = std::make_unique<ListMerge>(list_, std::move(*plan));
     scheduleStep();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogue/FolderWatch.h"
+#include "ui/ListMerge.h"
 #include "ui/ResultPost.h"
 
 #include <QObject>
@@ -12,14 +13,14 @@ class QListView;
 
 namespace ui {
 
-class ListMerge;
-
 // Keeps the game list as the folder shown is: images added, removed, renamed or rewritten
 // there come into the list within a fraction of a second, and only those images are read
 // (catalogue::FolderWatch), never the whole folder again. The changes are merged a step at a
 // time (ListMerge), each short, so the window answers throughout, even while thousands of
-// images are copied in. Where the folder cannot be watched the list stays as read, and
-// nothing is said: F5 and the right press read it again, as ever.
+// images are copied in: what a merge does is worked out from the list on a thread of its
+// own, since a pass over 100,000 entries takes tens of milliseconds. Where the folder cannot be
+// watched the list stays as read, and nothing is said: F5 and the right press read it again, as
+// ever.
 //
 // A read of the whole folder (a rescan) replaces the list: changes that come meanwhile wait
 // for its list and are merged into it then, since the read may have listed the folder
@@ -60,6 +61,9 @@ private:
     void watchEnded(quint64 watch);
     void scheduleStep();
     void mergeStep();
+    void planMerge();
+    void takePlan(quint64 number, std::shared_ptr<ListMerge::Plan> plan);
+    void putBack(catalogue::FolderChanges changes);
 
     QListView* list_;
     QString folder_;
@@ -69,6 +73,9 @@ private:
     bool listReading_ = false;
     bool stepScheduled_ = false;
     std::vector<catalogue::FolderChanges> waiting_; // in the order they came
+    // The changes whose merge is being worked out, and which working out counts.
+    std::shared_ptr<const catalogue::FolderChanges> planned_;
+    quint64 planNumber_ = 0;
     std::unique_ptr<ListMerge> merge_;
     ResultPost post_;
 };

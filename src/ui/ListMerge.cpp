@@ -2,49 +2,70 @@
 
 #include "catalogue/GameEntry.h"
 #include "catalogue/GameSort.h"
+#include "common/DetachedThreads.h"
 
 #include <QElapsedTimer>
 #include <QListView>
 #include <QStringListModel>
 
 #include <algorithm>
-#include <string_view>
-#include <unordered_map>
+#include <utility>
 
 namespace ui {
 
 namespace {
 
-std::u16string_view viewOf(QStringView text) {
-    return {reinterpret_cast<const char16_t*>(text.utf16()), std::size_t(text.size())};
-}
-
-// An entry's file name; empty for a line without one (the "No GB roms :)" line).
-QStringView fileNameIn(const QString& entry) {
-    return QStringView(entry).mid(catalogue::TitleColumnWidth);
-}
+// Up to this many rows to remove and insert, each is a change of its own; more come as a new
+// list.
+constexpr std::size_t kRowsChangedOneByOne = 64;
 
 } // namespace
 
-ListMerge::ListMerge(QListView* list, catalogue::FolderChanges changes)
-    : list_(list), games_(qobject_cast<QStringListModel*>(list->model())),
-      changes_(std::move(changes)) {}
+ListMerge::Plan ListMerge::plan(QStringList list,
+                                std::shared_ptr<const catalogue::FolderChanges> changes) {
+    Plan plan{std::move(changes), {}, {}, std::move(list)};
+    plan.edit = catalogue::editFor(plan.planned, *plan.changes);
+    if (plan.edit.size() > kRowsChangedOneByOne)
+        plan.replacement = catalogue::edited(plan.planned, plan.edit);
+    return plan;
+}
+
+void ListMerge::letGo(Plan plan) {
+    auto lists = std::make_shared<Plan>(std::move(plan));
+    // No thread to be had: they go here.
+    common::startDetached([lists = std::move(lists)]() mutable { lists.reset(); });
+}
+
+ListMerge::ListMerge(QListView* list, Plan plan)
+    : list_(list), games_(qobject_cast<QStringListModel*>(list->model())), plan_(std::move(plan)) {
+    // The model holds the same list: let go now, or the first row changed would copy it.
+    if (!plan_.replacement)
+        plan_.planned = {};
+}
+
+ListMerge::~ListMerge() {
+    if (plan_.replacement || !plan_.planned.isEmpty())
+        letGo(std::move(plan_));
+}
 
 bool ListMerge::step(std::chrono::milliseconds budget) {
     QElapsedTimer spent;
     spent.start();
-    if (!planned_) {
-        plan();
-        planned_ = true;
+    if (!started_)
+        start();
+    if (plan_.replacement) {
+        replaceList();
+        return true;
     }
     const QModelIndex top = list_->indexAt(QPoint(1, 1));
     top_ = top.isValid() ? top.row() : -1;
     const int topBefore = top_;
+    const catalogue::ListEdit& edit = plan_.edit;
     bool done = false;
     do {
-        if (!removals_.empty()) {
+        if (removed_ < edit.removals.size()) {
             removeNextRun();
-        } else if (inserted_ < insertions_.size()) {
+        } else if (inserted_ < edit.insertions.size()) {
             insertNextRun();
         } else {
             keepSelected();
@@ -56,56 +77,46 @@ bool ListMerge::step(std::chrono::milliseconds budget) {
     return done;
 }
 
-// One pass over the list: the rows to go (an image gone, or listed anew) and the entries to
-// come, each a change from the list as it is.
-void ListMerge::plan() {
-    std::unordered_map<std::u16string_view, std::size_t> changedAt;
-    for (std::size_t i = 0; i < changes_.images.size(); ++i)
-        changedAt[viewOf(changes_.images[i].fileName)] = i;
-    std::vector<bool> listedAlready(changes_.images.size(), false);
-    std::vector<int> linesWithoutGames;
+// A selected image written anew with the same entry keeps its row, but its flags may be new.
+void ListMerge::start() {
+    started_ = true;
     const int selected = selectedRow();
-    {
-        const QStringList shown = games_->stringList();
-        for (int row = 0; row < shown.size(); ++row) {
-            const QStringView fileName = fileNameIn(shown[row]);
-            if (fileName.isEmpty()) {
-                linesWithoutGames.push_back(row);
-                continue;
-            }
-            const auto changed = changedAt.find(viewOf(fileName));
-            if (changed == changedAt.end()) {
-                if (changes_.whole)
-                    removals_.push_back(row);
-                continue;
-            }
-            const std::optional<QString>& entry = changes_.images[changed->second].entry;
-            if (entry && *entry == shown[row]) {
-                listedAlready[changed->second] = true;
-                selectedRewritten_ = selectedRewritten_ || row == selected;
-            } else {
-                removals_.push_back(row);
-            }
-        }
-    } // the list's copy goes before the rows change, or each change would copy it whole
-    for (std::size_t i = 0; i < changes_.images.size(); ++i) {
-        if (changes_.images[i].entry && !listedAlready[i])
-            insertions_.push_back(*changes_.images[i].entry);
-    }
-    if (!insertions_.empty())
-        removals_.insert(removals_.end(), linesWithoutGames.begin(), linesWithoutGames.end());
-    std::sort(removals_.begin(), removals_.end(), std::greater<>());
-    std::sort(insertions_.begin(), insertions_.end(), catalogue::comesBeforeInList);
+    if (selected < 0)
+        return;
+    const QString entry = games_->index(selected).data().toString();
+    const QString* now = entryNamed(catalogue::FileNameOf(entry));
+    selectedRewritten_ = now && *now == entry;
 }
 
-// The rows from the next one to go up to the first that stays, in one removal.
+// The new list in the old one's place: the same game selected, or where it went, and the
+// same entry at the top.
+void ListMerge::replaceList() {
+    const int selected = selectedRow();
+    QString selectedEntry = selected >= 0 ? games_->index(selected).data().toString() : QString();
+    if (selected >= 0 &&
+        std::binary_search(plan_.edit.removals.begin(), plan_.edit.removals.end(), selected))
+        removedSelected_ = std::exchange(selectedEntry, QString());
+    const QModelIndex top = list_->indexAt(QPoint(1, 1));
+    const QString topEntry = top.isValid() ? top.data().toString() : QString();
+    games_->setStringList(*std::exchange(plan_.replacement, std::nullopt));
+    if (!topEntry.isEmpty() && rowFor(topEntry) < games_->rowCount())
+        list_->scrollTo(games_->index(rowFor(topEntry)), QAbstractItemView::PositionAtTop);
+    if (!selectedEntry.isEmpty())
+        list_->setCurrentIndex(games_->index(rowFor(selectedEntry)));
+    keepSelected();
+}
+
+// The rows from the next one to go up to the first that stays, in one removal; the last
+// rows first, so the rows still to go keep their places.
 void ListMerge::removeNextRun() {
-    const int last = removals_.front();
+    const std::vector<int>& removals = plan_.edit.removals;
+    const std::size_t end = removals.size() - removed_;
+    const int last = removals[end - 1];
     std::size_t count = 1;
-    while (count < removals_.size() && removals_[count] == last - int(count))
+    while (count < end && removals[end - 1 - count] == last - int(count))
         ++count;
+    removed_ += count;
     const int first = last - int(count) + 1;
-    removals_.erase(removals_.begin(), removals_.begin() + std::ptrdiff_t(count));
     const auto within = [&](int row) { return row >= first && row <= last; };
     const int selected = selectedRow();
     if (within(selected))
@@ -122,13 +133,14 @@ void ListMerge::removeNextRun() {
 
 // The next entries that go between the same two rows, in one insertion.
 void ListMerge::insertNextRun() {
-    const int row = rowFor(insertions_[inserted_]);
-    std::size_t count = 1;
-    while (inserted_ + count < insertions_.size() && rowFor(insertions_[inserted_ + count]) == row)
+    const QStringList& insertions = plan_.edit.insertions;
+    const int row = rowFor(insertions[inserted_]);
+    qsizetype count = 1;
+    while (inserted_ + count < insertions.size() && rowFor(insertions[inserted_ + count]) == row)
         ++count;
     games_->insertRows(row, int(count));
-    for (std::size_t i = 0; i < count; ++i)
-        games_->setData(games_->index(row + int(i)), insertions_[inserted_ + i]);
+    for (qsizetype i = 0; i < count; ++i)
+        games_->setData(games_->index(row + int(i)), insertions[inserted_ + i]);
     inserted_ += count;
     if (top_ >= row)
         top_ += int(count);
@@ -141,7 +153,7 @@ void ListMerge::keepSelected() {
         return;
     const QString fileName = catalogue::FileNameOf(removedSelected_);
     const QString* stays = entryNamed(fileName);
-    for (const auto& [before, after] : changes_.renamed) {
+    for (const auto& [before, after] : plan_.changes->renamed) {
         if (!stays && before == fileName)
             stays = entryNamed(after);
     }
@@ -171,7 +183,7 @@ int ListMerge::selectedRow() const {
 }
 
 const QString* ListMerge::entryNamed(const QString& fileName) const {
-    for (const catalogue::ChangedImage& image : changes_.images) {
+    for (const catalogue::ChangedImage& image : plan_.changes->images) {
         if (image.fileName == fileName)
             return image.entry ? &*image.entry : nullptr;
     }

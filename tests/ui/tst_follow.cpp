@@ -248,14 +248,14 @@ void TestFollow::changesShowAsARescanShowsThem() {
 void TestFollow::scrollPositionStays_data() {
     QTest::addColumn<QString>("change");
     QTest::addColumn<QString>("topAfter");
-    QTest::newRow("an image added above") << "add a.gb A"
-                                          << "GAME 30";
-    QTest::newRow("an image removed above") << "remove game10.gb"
-                                            << "GAME 30";
-    QTest::newRow("an image added below") << "add z.gb Z"
-                                          << "GAME 30";
-    QTest::newRow("the top image removed") << "remove game30.gb"
-                                           << "GAME 31";
+    // clang-format off
+    QTest::newRow("an image added above") << "add a.gb A" << "GAME 30";
+    QTest::newRow("an image removed above") << "remove game10.gb" << "GAME 30";
+    QTest::newRow("an image added below") << "add z.gb Z" << "GAME 30";
+    QTest::newRow("the top image removed") << "remove game30.gb" << "GAME 31";
+    QTest::newRow("a hundred images added above") << "add 100 A" << "GAME 30";
+    QTest::newRow("a hundred images added below") << "add 100 Z" << "GAME 30";
+    // clang-format on
 }
 
 void TestFollow::scrollPositionStays() {
@@ -274,10 +274,16 @@ void TestFollow::scrollPositionStays() {
     QCOMPARE(topTitle(), "GAME 30");
 
     const QStringList words = change.split(' ');
-    if (words[0] == "add")
+    bool many = false;
+    if (const int count = words[1].toInt(&many); many) {
+        for (int i = 0; i < count; ++i)
+            writeImage(path(words[2] + QString::number(i) + ".gb"),
+                       image(words[2].toLatin1() + ' ' + QByteArray::number(i)));
+    } else if (words[0] == "add") {
         writeImage(path(words[1]), image(words[2].toLatin1()));
-    else
+    } else {
         QVERIFY(QFile::remove(path(words[1])));
+    }
     const QStringList rescan = gameEntries(folder_->path());
     QTRY_COMPARE_WITH_TIMEOUT(entries(), rescan, kFollowTimeout);
     QCOMPARE(topTitle(), topAfter);
