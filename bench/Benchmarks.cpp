@@ -1,8 +1,11 @@
 #include "Benchmarks.h"
 
+#include "FindBenchmark.h"
 #include "FloorLoop.h"
+#include "FollowBenchmark.h"
 #include "ImageFolders.h"
 #include "MachineLoad.h"
+#include "Measures.h"
 #include "Summary.h"
 #include "WindowSteps.h"
 #include "ui/MainForm.h"
@@ -21,68 +24,8 @@
 
 namespace {
 
-// Wall-clock time throughout: the steps wait on the file system, and that waiting is part
-// of what a user sees.
-template <typename Step> double MsOf(Step&& step) {
-    const auto start = std::chrono::steady_clock::now();
-    step();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-        .count();
-}
-
-// Medians and percentiles, not means: other work on the machine now and then stalls a run.
-double Percentile(std::vector<double> samples, double fraction) {
-    if (samples.empty())
-        return 0;
-    const auto at = samples.begin() + qsizetype(fraction * double(samples.size() - 1));
-    std::nth_element(samples.begin(), at, samples.end());
-    return *at;
-}
-
-double Median(const std::vector<double>& samples) {
-    return Percentile(samples, 0.5);
-}
-
 double FloorMs(const QString& folder) {
     return MsOf([&] { benchmark::DoNotOptimize(FloorLoop(folder)); });
-}
-
-// The processor time of the whole process, all its threads, in ms.
-double ProcessCpuMs() {
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
-}
-
-// The wall-clock and processor time of a step.
-struct Cost {
-    double ms;
-    double cpuMs;
-};
-
-template <typename Step> Cost CostOf(Step&& step) {
-    const double cpuStart = ProcessCpuMs();
-    const double ms = MsOf(std::forward<Step>(step));
-    return {ms, ProcessCpuMs() - cpuStart};
-}
-
-// As many readers as the machine has cores: the least a warm folder's reads can take.
-int CoreCount() {
-    return int(std::max(1U, std::thread::hardware_concurrency()));
-}
-
-// The folder, made if missing and read once: each benchmark times a warm page cache, and
-// one that is filtered out makes and reads nothing.
-QString WarmFolder(const ImageFolders& folders, int count) {
-    const QString folder = folders.folder(count);
-    FloorLoop(folder);
-    return folder;
-}
-
-// Windows are destroyed outside the timed part, with whatever they left to be deleted.
-void Close(std::unique_ptr<MainForm> form) {
-    form.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 struct StartUpCosts {
@@ -321,6 +264,8 @@ void RegisterBenchmarks(const ImageFolders& folders, const std::vector<int>& cou
                 ->Unit(benchmark::kMicrosecond)
                 ->UseManualTime()
                 ->Iterations(1000);
+        RegisterFindBenchmark(folders, count);
+        RegisterFollowBenchmarks(folders, count);
     }
 }
 

@@ -100,6 +100,19 @@ ImageFolders::ImageFolders(const QString& root) : root_(root) {
     QDir().mkpath(root_);
 }
 
+ImageFolders ImageFolders::beside(const QString& name) const {
+    return ImageFolders(root_ + QLatin1Char('/') + name);
+}
+
+bool ImageFolders::addImage(const QString& folder, const QByteArray& name, int index) {
+    const int folderFd = open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
+    if (folderFd < 0)
+        return false;
+    const bool written = WriteImage(folderFd, name, HeaderOf(index));
+    close(folderFd);
+    return written;
+}
+
 QString ImageFolders::folderIn(const QString& root, int count) {
     return root + QStringLiteral("/images-%1").arg(count);
 }

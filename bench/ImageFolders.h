@@ -15,6 +15,12 @@ public:
     // Where that folder is under another root that shows this one, such as a mount of it.
     static QString folderIn(const QString& root, int count);
 
+    // Folders of their own beside these, under NAME, for benchmarks that change them.
+    ImageFolders beside(const QString& name) const;
+
+    // Writes one more made-up image into a folder, as the index-th image of a folder is made.
+    static bool addImage(const QString& folder, const QByteArray& name, int index);
+
 private:
     QString root_;
 };

@@ -1,5 +1,8 @@
 #include "Summary.h"
 
+#include "FindBenchmark.h"
+#include "FollowBenchmark.h"
+
 #include <QFile>
 
 namespace {
@@ -149,5 +152,7 @@ void PrintSummary(std::FILE* out, const WindowPeaks& empty) {
     }
     if (!SlowStorage().empty())
         PrintSlowStorage(out, SlowStorage());
+    PrintFindFigures(out);
+    PrintFollowFigures(out);
     PrintTargets(out);
 }

@@ -33,9 +33,8 @@ private:
     bool painted_ = false;
 };
 
-// A window that never gets there would hang the benchmark; it is a failure instead.
-// The loop sleeps between events, so the reading threads have the processor to
-// themselves; a timer wakes it now and then to look at the clock.
+} // namespace
+
 void RunUntil(const std::function<bool()>& done, const char* what) {
     QElapsedTimer waited;
     waited.start();
@@ -50,6 +49,8 @@ void RunUntil(const std::function<bool()>& done, const char* what) {
     }
 }
 
+namespace {
+
 void RunUntilPainted(QWidget* widget) {
     const PaintWatch watch(widget);
     RunUntil([&] { return watch.painted(); }, "The game list's paint");
@@ -60,32 +61,6 @@ using Clock = std::chrono::steady_clock;
 double MsBetween(Clock::time_point from, Clock::time_point to) {
     return std::chrono::duration<double, std::milli>(to - from).count();
 }
-
-// The longest the window's thread went without running a 10 ms timer: how long the window
-// could not have answered anything.
-class StallWatch : public QObject {
-public:
-    StallWatch() : last_(Clock::now()) {
-        timer_.setTimerType(Qt::PreciseTimer);
-        connect(&timer_, &QTimer::timeout, this, [this] { tick(); });
-        timer_.start(10);
-    }
-    double longestMs() {
-        tick();
-        return longestMs_;
-    }
-
-private:
-    void tick() {
-        const auto now = Clock::now();
-        longestMs_ = std::max(longestMs_, MsBetween(last_, now));
-        last_ = now;
-    }
-
-    QTimer timer_;
-    Clock::time_point last_;
-    double longestMs_ = 0;
-};
 
 // When the window is first shown, and when the game list is first drawn with a new read's
 // entries.
@@ -126,6 +101,23 @@ void PressRight(MainForm& form) {
 }
 
 } // namespace
+
+StallWatch::StallWatch() : last_(Clock::now()) {
+    timer_.setTimerType(Qt::PreciseTimer);
+    connect(&timer_, &QTimer::timeout, this, [this] { tick(); });
+    timer_.start(10);
+}
+
+double StallWatch::longestMs() {
+    tick();
+    return longestMs_;
+}
+
+void StallWatch::tick() {
+    const auto now = Clock::now();
+    longestMs_ = std::max(longestMs_, MsBetween(last_, now));
+    last_ = now;
+}
 
 QListView* GameListOf(MainForm& form) {
     return form.findChild<QListView*>(QStringLiteral("List1"));

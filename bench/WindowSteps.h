@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <QTimer>
 
+#include <chrono>
+#include <functional>
 #include <memory>
 
 class QListView;
@@ -12,6 +15,28 @@ class MainForm;
 using ui::MainForm;
 
 // The steps the benchmarks time, on the real window and its real game list.
+
+// Runs the event loop until done() holds. A window that never gets there would hang the
+// benchmark; it is a failure instead, named by `what`. The loop sleeps between events, so
+// the reading threads have the processor to themselves; a timer wakes it now and then to
+// look at the clock.
+void RunUntil(const std::function<bool()>& done, const char* what);
+
+// The longest the window's thread went without running a 10 ms timer while this lived: how
+// long the window could not have answered anything (a window manager's ping, say).
+class StallWatch : public QObject {
+public:
+    StallWatch();
+    double longestMs();
+
+private:
+    using Clock = std::chrono::steady_clock;
+    void tick();
+
+    QTimer timer_;
+    Clock::time_point last_;
+    double longestMs_ = 0;
+};
 
 // Start-up as main() does it: the window is made (its load handler lists the folder),
 // shown and painted for the first time.

@@ -333,6 +333,23 @@ kann nicht gelesen werden: %2.</translation>
     </message>
 </context>
 <context>
+    <name>ui::FindField</name>
+    <message>
+        <source>Type a part of a game&apos;s title or file name: the next game that holds it is selected.
+Return or F3: the next one. Shift+F3: the one before. Escape: close.</source>
+        <translation>Geben Sie einen Teil des Titels oder Dateinamens eines Spiels ein: Das nächste Spiel, das ihn enthält, wird ausgewählt.
+Eingabetaste oder F3: das nächste. Umschalt+F3: das vorige. Esc: schließen.</translation>
+    </message>
+    <message>
+        <source>Find a game</source>
+        <translation>Spiel suchen</translation>
+    </message>
+    <message>
+        <source>No game&apos;s title or file name holds this text.</source>
+        <translation>Kein Titel und kein Dateiname eines Spiels enthält diesen Text.</translation>
+    </message>
+</context>
+<context>
     <name>ui::FrmAboutvex</name>
     <message>
         <source>About...</source>
@@ -469,16 +486,6 @@ Wait until the list of games is shown, then try again.</source>
 Warten Sie, bis die Liste der Spiele erscheint, und versuchen Sie es dann erneut.</translation>
     </message>
     <message>
-        <source>Double-click a game, or press Return, to play it.
-Right-click, or press F5, to read the folder again.
-The Menu key, or Shift+F10, shows the command line.
-Ctrl+O, or a folder dropped here, opens another folder.</source>
-        <translation>Doppelklicken Sie auf ein Spiel oder drücken Sie die Eingabetaste, um es zu spielen.
-Mit einem Rechtsklick oder F5 lesen Sie den Ordner neu ein.
-Die Menütaste oder Umschalt+F10 zeigt die Befehlszeile.
-Strg+O oder ein hierher gezogener Ordner öffnet einen anderen Ordner.</translation>
-    </message>
-    <message>
         <source>The image %1 is not in the list, so no game is selected.
 
 The list leaves out images whose names are not valid text and images that could not be read.</source>
@@ -501,6 +508,16 @@ Um den Ordner neu einzulesen, klicken Sie mit der rechten Maustaste in die Liste
     <message>
         <source>Adds -cgb to the command line: ZAMP then starts the game in Color GameBoy mode. With &quot;Use other:&quot;, another emulator may read the switch otherwise.</source>
         <translation>Fügt der Befehlszeile -cgb hinzu: ZAMP startet das Spiel dann im Color-GameBoy-Modus. Mit „Befehl:“ kann ein anderer Emulator den Schalter anders lesen.</translation>
+        <source>Double-click a game, or press Return, to play it.
+Right-click, or press F5, to read the folder again.
+The Menu key, or Shift+F10, shows the command line.
+Ctrl+O, or a folder dropped here, opens another folder.
+Ctrl+F finds a game by a part of its title or file name.</source>
+        <translation>Doppelklicken Sie auf ein Spiel oder drücken Sie die Eingabetaste, um es zu spielen.
+Mit einem Rechtsklick oder F5 lesen Sie den Ordner neu ein.
+Die Menütaste oder Umschalt+F10 zeigt die Befehlszeile.
+Strg+O oder ein hierher gezogener Ordner öffnet einen anderen Ordner.
+Strg+F sucht ein Spiel nach einem Teil seines Titels oder Dateinamens.</translation>
     </message>
 </context>
 <context>

@@ -333,6 +333,23 @@ no se puede leer: %2.</translation>
     </message>
 </context>
 <context>
+    <name>ui::FindField</name>
+    <message>
+        <source>Type a part of a game&apos;s title or file name: the next game that holds it is selected.
+Return or F3: the next one. Shift+F3: the one before. Escape: close.</source>
+        <translation>Escriba una parte del título o del nombre de archivo de un juego: se selecciona el siguiente juego que la contiene.
+Intro o F3: el siguiente. Mayús+F3: el anterior. Esc: cerrar.</translation>
+    </message>
+    <message>
+        <source>Find a game</source>
+        <translation>Buscar un juego</translation>
+    </message>
+    <message>
+        <source>No game&apos;s title or file name holds this text.</source>
+        <translation>Ningún título ni nombre de archivo de juego contiene este texto.</translation>
+    </message>
+</context>
+<context>
     <name>ui::FrmAboutvex</name>
     <message>
         <source>About...</source>
@@ -469,16 +486,6 @@ Wait until the list of games is shown, then try again.</source>
 Espere a que aparezca la lista de juegos y vuelva a intentarlo.</translation>
     </message>
     <message>
-        <source>Double-click a game, or press Return, to play it.
-Right-click, or press F5, to read the folder again.
-The Menu key, or Shift+F10, shows the command line.
-Ctrl+O, or a folder dropped here, opens another folder.</source>
-        <translation>Haga doble clic en un juego, o pulse Intro, para jugarlo.
-Clic derecho, o F5, para volver a leer la carpeta.
-La tecla Menú, o Mayús+F10, muestra la línea de comandos.
-Ctrl+O, o una carpeta soltada aquí, abre otra carpeta.</translation>
-    </message>
-    <message>
         <source>The image %1 is not in the list, so no game is selected.
 
 The list leaves out images whose names are not valid text and images that could not be read.</source>
@@ -501,6 +508,16 @@ Para volver a leer la carpeta, haga clic con el botón derecho en la lista o pul
     <message>
         <source>Adds -cgb to the command line: ZAMP then starts the game in Color GameBoy mode. With &quot;Use other:&quot;, another emulator may read the switch otherwise.</source>
         <translation>Añade -cgb a la línea de comandos: ZAMP inicia entonces el juego en modo Color GameBoy. Con «Otro:», otro emulador puede leer esta opción de otra manera.</translation>
+        <source>Double-click a game, or press Return, to play it.
+Right-click, or press F5, to read the folder again.
+The Menu key, or Shift+F10, shows the command line.
+Ctrl+O, or a folder dropped here, opens another folder.
+Ctrl+F finds a game by a part of its title or file name.</source>
+        <translation>Haga doble clic en un juego, o pulse Intro, para jugarlo.
+Clic derecho, o F5, para volver a leer la carpeta.
+La tecla Menú, o Mayús+F10, muestra la línea de comandos.
+Ctrl+O, o una carpeta soltada aquí, abre otra carpeta.
+Ctrl+F busca un juego por una parte de su título o de su nombre de archivo.</translation>
     </message>
 </context>
 <context>

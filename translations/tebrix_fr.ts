@@ -333,6 +333,23 @@ ne peut pas être lu&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
+    <name>ui::FindField</name>
+    <message>
+        <source>Type a part of a game&apos;s title or file name: the next game that holds it is selected.
+Return or F3: the next one. Shift+F3: the one before. Escape: close.</source>
+        <translation>Tapez une partie du titre ou du nom de fichier d’un jeu&#xa0;: le prochain jeu qui la contient est sélectionné.
+Entrée ou F3&#xa0;: le suivant. Maj+F3&#xa0;: le précédent. Échap&#xa0;: fermer.</translation>
+    </message>
+    <message>
+        <source>Find a game</source>
+        <translation>Rechercher un jeu</translation>
+    </message>
+    <message>
+        <source>No game&apos;s title or file name holds this text.</source>
+        <translation>Aucun titre ni nom de fichier de jeu ne contient ce texte.</translation>
+    </message>
+</context>
+<context>
     <name>ui::FrmAboutvex</name>
     <message>
         <source>About...</source>
@@ -469,16 +486,6 @@ Wait until the list of games is shown, then try again.</source>
 Attendez que la liste des jeux s’affiche, puis réessayez.</translation>
     </message>
     <message>
-        <source>Double-click a game, or press Return, to play it.
-Right-click, or press F5, to read the folder again.
-The Menu key, or Shift+F10, shows the command line.
-Ctrl+O, or a folder dropped here, opens another folder.</source>
-        <translation>Double-cliquez sur un jeu, ou appuyez sur Entrée, pour y jouer.
-Clic droit, ou F5, pour relire le dossier.
-La touche Menu, ou Maj+F10, affiche la ligne de commande.
-Ctrl+O, ou un dossier déposé ici, ouvre un autre dossier.</translation>
-    </message>
-    <message>
         <source>The image %1 is not in the list, so no game is selected.
 
 The list leaves out images whose names are not valid text and images that could not be read.</source>
@@ -501,6 +508,16 @@ Pour relire le dossier, cliquez avec le bouton droit dans la liste, ou appuyez s
     <message>
         <source>Adds -cgb to the command line: ZAMP then starts the game in Color GameBoy mode. With &quot;Use other:&quot;, another emulator may read the switch otherwise.</source>
         <translation>Ajoute -cgb à la ligne de commande&#xa0;: ZAMP lance alors le jeu en mode Color GameBoy. Avec «&#x202f;Autre&#xa0;:&#x202f;», un autre émulateur peut lire cette option autrement.</translation>
+        <source>Double-click a game, or press Return, to play it.
+Right-click, or press F5, to read the folder again.
+The Menu key, or Shift+F10, shows the command line.
+Ctrl+O, or a folder dropped here, opens another folder.
+Ctrl+F finds a game by a part of its title or file name.</source>
+        <translation>Double-cliquez sur un jeu, ou appuyez sur Entrée, pour y jouer.
+Clic droit, ou F5, pour relire le dossier.
+La touche Menu, ou Maj+F10, affiche la ligne de commande.
+Ctrl+O, ou un dossier déposé ici, ouvre un autre dossier.
+Ctrl+F cherche un jeu par une partie de son titre ou de son nom de fichier.</translation>
     </message>
 </context>
 <context>

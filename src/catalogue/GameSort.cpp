@@ -76,4 +76,8 @@ void sortGameEntries(QStringList& entries) {
     }
 }
 
+bool comesBeforeInList(const QString& a, const QString& b) {
+    return inListOrder(a, b);
+}
+
 } // namespace catalogue

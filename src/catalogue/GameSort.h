@@ -8,4 +8,7 @@ namespace catalogue {
 // (so by title, then by file name), the exact text breaking ties.
 void sortGameEntries(QStringList& entries);
 
+// Whether entry a stands before entry b in list order.
+bool comesBeforeInList(const QString& a, const QString& b);
+
 } // namespace catalogue

@@ -94,6 +94,11 @@ void GameFinder::findNow(Step step) {
         field_->showFound(true);
         return;
     }
+    // A text that holds one found nowhere is found nowhere either: no need to look.
+    if (!missing_.isEmpty() && text.contains(missing_)) {
+        field_->showFound(false);
+        return;
+    }
     const int selected = selectedRow();
     int row = -1;
     switch (step) {
@@ -110,6 +115,8 @@ void GameFinder::findNow(Step step) {
     field_->showFound(row >= 0);
     if (row >= 0)
         select(row);
+    else
+        missing_ = text;
 }
 
 void GameFinder::makeIndex() {
@@ -146,6 +153,7 @@ void GameFinder::takeIndex(quint64 generation, std::shared_ptr<const catalogue::
 // The list changed: the next search needs an index of the list as it is now.
 void GameFinder::forgetIndex() {
     index_.reset();
+    missing_.clear();
     ++generation_;
 }
 

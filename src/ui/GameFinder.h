@@ -2,6 +2,7 @@
 
 #include "ui/ResultPost.h"
 
+#include <QByteArray>
 #include <QObject>
 
 #include <memory>
@@ -53,6 +54,7 @@ private:
     QStringListModel* games_;
     FindField* field_;
     std::shared_ptr<const catalogue::FindIndex> index_;
+    QByteArray missing_;     // a text, folded, that the index holds nowhere
     quint64 generation_ = 0; // counts the list's changes: an index of an older list is dropped
     bool making_ = false;
     std::vector<Step> waiting_; // asked for while the index is made

@@ -14,6 +14,7 @@
 #include "ui/FixedFrame.h"
 #include "ui/FolderChooser.h"
 #include "ui/FolderLook.h"
+#include "ui/FolderFollow.h"
 #include "ui/FolderOpening.h"
 #include "ui/FolderReads.h"
 #include "ui/Fonts.h"
@@ -199,6 +200,9 @@ void MainForm::connectHandlers() {
     rescanKey->setAutoRepeat(false);
     connect(rescanKey, &QShortcut::activated, this, &MainForm::RefreshGameList);
     new GameFinder(List1, this);
+    follow_ = new FolderFollow(List1, this);
+    connect(follow_, &FolderFollow::selectedImageRewritten, this, &MainForm::List1_Click);
+    follow_->setFolder(programFolder_);
     auto* openKey = new QShortcut(QKeySequence::Open, this);
     openKey->setAutoRepeat(false);
     connect(openKey, &QShortcut::activated, this, &MainForm::openChosenFolder);
@@ -269,6 +273,7 @@ void MainForm::showFolder(const FolderView& view) {
     showCaption(view.folderName);
     StatusBar1->showGame({}, false, false);
     reads_->setFolder(view.imageFolder);
+    follow_->setFolder(view.imageFolder);
     newFolder_ = true;
     RefreshGameList();
 }
@@ -357,6 +362,7 @@ void MainForm::Command2_MouseDown(Qt::MouseButton button) {
 }
 
 void MainForm::RefreshGameList() {
+    follow_->listReadStarted();
     reads_->readGameList();
     progressTimer_->start(kProgressDelay);
 }
@@ -370,6 +376,7 @@ void MainForm::showGameList(const catalogue::GameListRead& read) {
     const bool wasReady = startUp_ == StartUp::Ready;
     if (std::exchange(newFolder_, false))
         selectFirstGame();
+    follow_->listShown();
     if (!read.complete)
         QTimer::singleShot(0, this, [this, text = readFailureText()] {
             advanceStartUp(StartUp::Shown);

@@ -29,6 +29,7 @@ namespace ui {
 
 class BackgroundLaunch;
 class FolderReads;
+class FolderFollow;
 class GameListModel;
 class GameListView;
 class LookWait;
@@ -149,6 +150,7 @@ private:
     GameListModel* games_;
     FolderReads* reads_;
     LookWait* look_ = nullptr; // the look at a path to show instead, while it has not answered
+    FolderFollow* follow_; // the list follows the folder shown
     BackgroundLaunch* launches_;
     QTimer* progressTimer_;
     ReadingPage* readingPage_;

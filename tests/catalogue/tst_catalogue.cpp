@@ -9,6 +9,7 @@
 #include "catalogue/FindIndex.h"
 #include "catalogue/FlagsAtOnce.h"
 #include "catalogue/FolderListing.h"
+#include "catalogue/FolderWatch.h"
 #include "catalogue/GameEntry.h"
 #include "catalogue/GameList.h"
 #include "catalogue/GameSort.h"
@@ -16,6 +17,7 @@
 #include "catalogue/ImageChunks.h"
 #include "catalogue/ReadRing.h"
 #include "catalogue/StorageWaits.h"
+#include "catalogue/ListEdit.h"
 #include "catalogue/TitleBatch.h"
 #include "common/BackgroundThreads.h"
 #include "common/PathNames.h"
@@ -276,6 +278,12 @@ private slots:
     void findHoldsTitlesAndFileNames();
     void findGoesRoundALongList_data();
     void findGoesRoundALongList();
+    void findAgreesWithAPlainSearch();
+    void listEditMakesTheListARescanGives_data();
+    void listEditMakesTheListARescanGives();
+    void folderWatchReadsOnlyWhatChanged();
+    void folderWatchEndsWithItsFolder_data();
+    void folderWatchEndsWithItsFolder();
 
 private:
     QDir dir() const { return QDir(folder_->path()); }
@@ -1380,6 +1388,8 @@ void CatalogueTest::findHoldsTitlesAndFileNames_data() {
     QTest::newRow("a word from the middle of a file name") << games << "blocks" << 0 << true << 3;
     QTest::newRow("letters of another case") << games << "SuPeR" << 0 << true << 2;
     QTest::newRow("a name in the title's place") << games << "[blank" << 0 << true << 4;
+    QTest::newRow("the last bytes of all") << games << "name.gb" << 0 << true << 4;
+    QTest::newRow("a letter alone") << games << "f" << 0 << true << 3;
     QTest::newRow("not in any") << games << "zelda" << 2 << true << -1;
     QTest::newRow("not in any, back") << games << "zelda" << 2 << false << -1;
     QTest::newRow("nothing to look for") << games << "" << 0 << true << -1;
@@ -1433,6 +1443,177 @@ void CatalogueTest::findGoesRoundALongList() {
     const FindIndex index(entries);
     const QByteArray folded = foldedForFind(u"game 7");
     QCOMPARE(forward ? index.next(folded, from) : index.previous(folded, from), row);
+}
+
+// Random titles and names of a few letters, and random texts, so that matches fall at every
+// place of the index's blocks: each search finds what a plain search of the entries finds.
+void CatalogueTest::findAgreesWithAPlainSearch() {
+    QRandomGenerator random(31);
+    const auto randomText = [&](int most) {
+        QString text;
+        for (int length = 1 + int(random.bounded(most)); length > 0; --length)
+            text.append(QChar(u"abAB\u00e9\u00c9 x"[random.bounded(8)]));
+        return text;
+    };
+    QStringList entries;
+    for (int i = 0; i < 2000; ++i)
+        entries.append(makeGameEntry(randomText(16).trimmed(), randomText(24) + ".gb"));
+    sortGameEntries(entries);
+    const FindIndex index(entries);
+    for (int trial = 0; trial < 300; ++trial) {
+        const QString text = randomText(5);
+        const int from = int(random.bounded(entries.size()));
+        int expected = -1;
+        for (int step = 0; step < entries.size() && expected < 0; ++step) {
+            const int row = (from + step) % int(entries.size());
+            if (catalogue::displayTitleOf(entries[row]).contains(text, Qt::CaseInsensitive) ||
+                FileNameOf(entries[row]).contains(text, Qt::CaseInsensitive))
+                expected = row;
+        }
+        QCOMPARE(index.next(foldedForFind(text), from), expected);
+    }
+}
+
+// A list, changes read from its folder ("name" for a name now absent, "name|TITLE" for an
+// image, "*" first for a whole read), the list they make, and how many rows change.
+void CatalogueTest::listEditMakesTheListARescanGives_data() {
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QStringList>("changed");
+    QTest::addColumn<QStringList>("after");
+    QTest::addColumn<int>("rowsChanged");
+    const QStringList games{"ALPHA|a.gb", "MIDDLE|m.gb", "ZULU|z.gb"};
+    // clang-format off
+    QTest::newRow("an image added") << games << QStringList{"b.gb|BETA"} << QStringList{"ALPHA|a.gb", "BETA|b.gb", "MIDDLE|m.gb", "ZULU|z.gb"} << 1;
+    QTest::newRow("an image removed") << games << QStringList{"m.gb"} << QStringList{"ALPHA|a.gb", "ZULU|z.gb"} << 1;
+    QTest::newRow("an image rewritten") << games << QStringList{"a.gb|OMEGA"} << QStringList{"MIDDLE|m.gb", "OMEGA|a.gb", "ZULU|z.gb"} << 2;
+    QTest::newRow("an image as it was") << games << QStringList{"m.gb|MIDDLE"} << games << 0;
+    QTest::newRow("a name that was no image and is none") << games << QStringList{"x.gb"} << games << 0;
+    QTest::newRow("the placeholder goes") << QStringList{"No GB roms :)"} << QStringList{"b.gb|BETA"} << QStringList{"BETA|b.gb"} << 2;
+    QTest::newRow("the placeholder stays") << QStringList{"No GB roms :)"} << QStringList{"b.gb"} << QStringList{"No GB roms :)"} << 0;
+    QTest::newRow("a whole read") << games << QStringList{"*", "m.gb|MIDDLE", "c.gb|CHARLIE"} << QStringList{"CHARLIE|c.gb", "MIDDLE|m.gb"} << 3;
+    QTest::newRow("an empty whole read") << games << QStringList{"*"} << QStringList{} << 3;
+    // clang-format on
+}
+
+void CatalogueTest::listEditMakesTheListARescanGives() {
+    QFETCH(QStringList, lines);
+    QFETCH(QStringList, changed);
+    QFETCH(QStringList, after);
+    QFETCH(int, rowsChanged);
+    FolderChanges changes;
+    for (const QString& line : changed) {
+        if (line == "*") {
+            changes.whole = true;
+            continue;
+        }
+        const QString name = line.section('|', 0, 0);
+        changes.images.push_back(
+            {name, line.contains('|') ? std::optional(makeGameEntry(line.section('|', 1), name))
+                                      : std::nullopt});
+    }
+    const QStringList list = findEntries(lines);
+    const ListEdit edit = editFor(list, changes);
+    QCOMPARE(int(edit.size()), rowsChanged);
+    QCOMPARE(edited(list, edit), findEntries(after));
+}
+
+// What a folder watch reported, gathered from its thread.
+class WatchReports {
+public:
+    FolderWatch::Reports reports() {
+        return {[this] {
+                    const std::lock_guard lock(mutex_);
+                    watching_ = true;
+                },
+                [this](FolderChanges changes) {
+                    const std::lock_guard lock(mutex_);
+                    changes_.push_back(std::move(changes));
+                },
+                [this] {
+                    const std::lock_guard lock(mutex_);
+                    ended_ = true;
+                }};
+    }
+    bool watching() {
+        const std::lock_guard lock(mutex_);
+        return watching_;
+    }
+    bool ended() {
+        const std::lock_guard lock(mutex_);
+        return ended_;
+    }
+    std::vector<FolderChanges> changes() {
+        const std::lock_guard lock(mutex_);
+        return changes_;
+    }
+
+private:
+    std::mutex mutex_;
+    bool watching_ = false;
+    bool ended_ = false;
+    std::vector<FolderChanges> changes_;
+};
+
+// Among 50 images, one added, one removed and one renamed, and a file that is no image
+// added: the watch reads those names and no other, and says what a rescan would list.
+void CatalogueTest::folderWatchReadsOnlyWhatChanged() {
+    writeNumberedImages(dir(), 50);
+    WatchReports heard;
+    const FolderWatch watch(dir().path(), heard.reports());
+    QVERIFY(QTest::qWaitFor([&] { return heard.watching(); }, 10000));
+    writeImage(dir(), "new.gb", ImageBytes().title("NEW").bytes());
+    QVERIFY(QFile::remove(dir().filePath("img-1.gb")));
+    QVERIFY(QFile::rename(dir().filePath("img-2.gb"), dir().filePath("moved.gb")));
+    writeImage(dir(), "notes.txt", "no image");
+    QMap<QString, std::optional<QString>> now;
+    QList<std::pair<QString, QString>> renamed;
+    std::size_t read = 0;
+    bool whole = false;
+    const auto gather = [&] {
+        now.clear();
+        renamed.clear();
+        read = 0;
+        for (const FolderChanges& changes : heard.changes()) {
+            whole = whole || changes.whole;
+            for (const ChangedImage& image : changes.images)
+                now[image.fileName] = image.entry;
+            renamed.append(QList(changes.renamed.begin(), changes.renamed.end()));
+            read += changes.imagesRead;
+        }
+        return now.size() == 4;
+    };
+    QVERIFY(QTest::qWaitFor(gather, 10000));
+    QVERIFY(!whole);
+    QCOMPARE(now.keys(), QStringList({"img-1.gb", "img-2.gb", "moved.gb", "new.gb"}));
+    QCOMPARE(now["new.gb"], makeGameEntry("NEW", "new.gb"));
+    QCOMPARE(now["moved.gb"], makeGameEntry("G2", "moved.gb"));
+    QVERIFY(!now["img-1.gb"] && !now["img-2.gb"]);
+    QCOMPARE(renamed, (QList<std::pair<QString, QString>>{{"img-2.gb", "moved.gb"}}));
+    // One read for each name; a name written as it was read is read again.
+    QVERIFY2(read >= 4 && read <= 5, qPrintable(QString::number(read)));
+    QVERIFY(!heard.ended());
+}
+
+// A folder that goes away ends its watch; the watch never held it.
+void CatalogueTest::folderWatchEndsWithItsFolder_data() {
+    QTest::addColumn<bool>("removed");
+    QTest::newRow("removed") << true;
+    QTest::newRow("renamed") << false;
+}
+
+void CatalogueTest::folderWatchEndsWithItsFolder() {
+    QFETCH(bool, removed);
+    QVERIFY(dir().mkdir("watched"));
+    const QString watched = dir().filePath("watched");
+    writeImage(QDir(watched), "a.gb", ImageBytes().title("A").bytes());
+    WatchReports heard;
+    const FolderWatch watch(watched, heard.reports());
+    QVERIFY(QTest::qWaitFor([&] { return heard.watching(); }, 10000));
+    if (removed)
+        QVERIFY(QDir(watched).removeRecursively());
+    else
+        QVERIFY(dir().rename("watched", "elsewhere"));
+    QVERIFY(QTest::qWaitFor([&] { return heard.ended(); }, 10000));
 }
 
 QTEST_GUILESS_MAIN(CatalogueTest)
