@@ -41,6 +41,8 @@ public:
         fuse_args args = FUSE_ARGS_INIT(1, arguments);
         const fuse_lowlevel_ops operations = makeOperations();
         session_ = fuse_session_new(&args, &operations, sizeof operations, this);
+        // The session's option parse leaves args in a vector of its own making, ours to free.
+        fuse_opt_free_args(&args);
         if (!session_ || fuse_session_mount(session_, QFile::encodeName(folder).constData()) != 0) {
             error_ = QStringLiteral("cannot mount a FUSE file system on %1").arg(folder);
             if (session_)
