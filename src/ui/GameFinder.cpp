@@ -125,8 +125,8 @@ void GameFinder::makeIndex() {
     const QStringList entries = games_->stringList();
     if (entries.size() > kEntriesIndexedAtOnce) {
         making_ = true;
-        const bool started =
-            common::startDetachedRead([entries, send = post_.sender(), generation = generation_, this] {
+        const bool started = common::startDetachedRead(
+            [entries, send = post_.sender(), generation = generation_, this] {
                 auto index = std::make_shared<const catalogue::FindIndex>(entries);
                 // `this` is only reached on the window's thread, and only while it exists.
                 send([this, generation, index] { takeIndex(generation, index); });
