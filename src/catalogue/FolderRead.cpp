@@ -247,11 +247,10 @@ void FolderRead::startReader(std::optional<bool> readsWait) {
     };
     links_.push_back(link);
     try {
-        threads_.push_back(
-            common::startRead([body, folderFd = folderFd_, readTitle = readTitle_] {
-                const common::OwnDescriptor folder(folderFd);
-                body(folder.fd(), readTitle);
-            }));
+        threads_.push_back(common::startRead([body, folderFd = folderFd_, readTitle = readTitle_] {
+            const common::OwnDescriptor folder(folderFd);
+            body(folder.fd(), readTitle);
+        }));
     } catch (...) {
         if (readsWait) {
             links_.pop_back();

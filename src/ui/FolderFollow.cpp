@@ -158,7 +158,7 @@ void FolderFollow::planMerge() {
     // The list goes into the plan, and the plan to the window's thread, whole: a copy of it
     // left behind would make the list copy itself whole at its first change.
     const bool started = common::startDetachedRead([this, send = post_.sender(), list,
-                                                changes = planned_, number]() mutable {
+                                                    changes = planned_, number]() mutable {
         auto plan = std::make_shared<ListMerge::Plan>(ListMerge::plan(std::move(list), changes));
         // `this` is only reached on the window's thread, and only while it exists.
         send([this, number, plan] { takePlan(number, plan); });

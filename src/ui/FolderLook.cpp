@@ -69,15 +69,16 @@ FolderLook FolderLook::atRememberedFolder(const QUrl& guide) {
 
 FolderLook::FolderLook(std::function<FolderOpening()> look, FolderOpening noThread)
     : state_(std::make_shared<State>()) {
-    const bool started = common::startDetachedRead([state = state_, look = std::move(look), noThread] {
-        FolderOpening answer = noThread;
-        try {
-            answer = look();
-        } catch (...) {
-            // Out of memory: said as when no thread could be had.
-        }
-        state->answer(std::move(answer));
-    });
+    const bool started =
+        common::startDetachedRead([state = state_, look = std::move(look), noThread] {
+            FolderOpening answer = noThread;
+            try {
+                answer = look();
+            } catch (...) {
+                // Out of memory: said as when no thread could be had.
+            }
+            state->answer(std::move(answer));
+        });
     if (!started)
         state_->answer(std::move(noThread));
 }

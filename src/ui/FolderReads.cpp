@@ -45,7 +45,7 @@ void FolderReads::readGameList() {
     listProgress_ = progress;
     const bool started =
         common::startDetachedRead([this, send = post_.sender(), folder = folder_, progress,
-                               readTitle = reads_.title, stuckWait = reads_.stuckWait] {
+                                   readTitle = reads_.title, stuckWait = reads_.stuckWait] {
             auto read = std::make_shared<const catalogue::GameListRead>(
                 catalogue::readGameList(folder, progress, readTitle, stuckWait));
             // `this` is only reached on the window's thread, and only while it exists.

@@ -150,7 +150,7 @@ private:
     GameListModel* games_;
     FolderReads* reads_;
     LookWait* look_ = nullptr; // the look at a path to show instead, while it has not answered
-    FolderFollow* follow_; // the list follows the folder shown
+    FolderFollow* follow_;     // the list follows the folder shown
     BackgroundLaunch* launches_;
     QTimer* progressTimer_;
     ReadingPage* readingPage_;

@@ -15,9 +15,9 @@
 #include "catalogue/GameSort.h"
 #include "catalogue/HeaderProbe.h"
 #include "catalogue/ImageChunks.h"
+#include "catalogue/ListEdit.h"
 #include "catalogue/ReadRing.h"
 #include "catalogue/StorageWaits.h"
-#include "catalogue/ListEdit.h"
 #include "catalogue/TitleBatch.h"
 #include "common/BackgroundThreads.h"
 #include "common/PathNames.h"
@@ -503,8 +503,9 @@ void CatalogueTest::flagsAtOnceLetGoWhileTheKernelReads() {
     // The same with a read that is sure to be out: one that stalls on a share.
     const QString folder = dir().filePath("share");
     QVERIFY(dir().mkdir("share"));
-    StallingFileSystem share(folder, {{"game.gb", ImageBytes().title("GAME").at(0x143, 0x80).bytes(),
-                                  StallingFileSystem::Stall::InRead}});
+    StallingFileSystem share(folder,
+                             {{"game.gb", ImageBytes().title("GAME").at(0x143, 0x80).bytes(),
+                               StallingFileSystem::Stall::InRead}});
     if (!share.isMounted())
         QSKIP(qPrintable("a FUSE file system cannot be mounted here: " + share.error()));
     const QString path = folder + "/game.gb";
@@ -527,7 +528,8 @@ void CatalogueTest::flagsAtOnceLooksUpNoName() {
         QSKIP("This system does not allow io_uring");
     const QString folder = dir().filePath("share");
     QVERIFY(dir().mkdir("share"));
-    StallingFileSystem share(folder, {{"game.gb", ImageBytes().title("GAME").at(0x143, 0x80).bytes()}});
+    StallingFileSystem share(folder,
+                             {{"game.gb", ImageBytes().title("GAME").at(0x143, 0x80).bytes()}});
     if (!share.isMounted())
         QSKIP(qPrintable("a FUSE file system cannot be mounted here: " + share.error()));
     QVERIFY(!atOnce->read(folder + "/game.gb"));
@@ -1001,11 +1003,13 @@ void CatalogueTest::aStalledOpenOnAShareCostsOnlyItsImage() {
     const Deadline deadline(60);
     std::vector<StallingFileSystem::File> files;
     for (int i = 0; i < 4; ++i)
-        files.push_back({"gone-" + QByteArray::number(i) + ".gb", {}, StallingFileSystem::Stall::Gone});
+        files.push_back(
+            {"gone-" + QByteArray::number(i) + ".gb", {}, StallingFileSystem::Stall::Gone});
     for (int i = 0; i < 200; ++i) {
         const QByteArray number = QByteArray::number(i);
-        files.push_back({"img-" + number + ".gb", ImageBytes().title("G" + number).bytes(),
-                         i == 150 ? StallingFileSystem::Stall::InOpen : StallingFileSystem::Stall::None});
+        files.push_back(
+            {"img-" + number + ".gb", ImageBytes().title("G" + number).bytes(),
+             i == 150 ? StallingFileSystem::Stall::InOpen : StallingFileSystem::Stall::None});
     }
     const QString folder = dir().filePath("share");
     QVERIFY(dir().mkdir("share"));
