@@ -26,17 +26,19 @@ FindField::FindField(QWidget* parent)
     setPlaceholderText(tr("Find a game"));
     setToolTip(hint_);
     setAccessibleDescription(hint_);
-    setClearButtonEnabled(false);
 }
 
 void FindField::showFound(bool found) {
     if (found == found_)
         return;
     found_ = found;
-    QPalette colours = parentWidget()->palette();
-    if (!found)
-        colours.setColor(QPalette::Base, notFoundTint(colours.color(QPalette::Base)));
-    setPalette(colours);
+    if (found) {
+        setPalette(QPalette()); // the colours of the window again
+    } else {
+        QPalette tinted = palette();
+        tinted.setColor(QPalette::Base, notFoundTint(tinted.color(QPalette::Base)));
+        setPalette(tinted);
+    }
     const QString said =
         found ? hint_ : tr("No game's title or file name holds this text.") + '\n' + hint_;
     setToolTip(said);
