@@ -508,6 +508,8 @@ Um den Ordner neu einzulesen, klicken Sie mit der rechten Maustaste in die Liste
     <message>
         <source>Adds -cgb to the command line: ZAMP then starts the game in Color GameBoy mode. With &quot;Use other:&quot;, another emulator may read the switch otherwise.</source>
         <translation>Fügt der Befehlszeile -cgb hinzu: ZAMP startet das Spiel dann im Color-GameBoy-Modus. Mit „Befehl:“ kann ein anderer Emulator den Schalter anders lesen.</translation>
+    </message>
+    <message>
         <source>Double-click a game, or press Return, to play it.
 Right-click, or press F5, to read the folder again.
 The Menu key, or Shift+F10, shows the command line.

@@ -508,6 +508,8 @@ Para volver a leer la carpeta, haga clic con el botón derecho en la lista o pul
     <message>
         <source>Adds -cgb to the command line: ZAMP then starts the game in Color GameBoy mode. With &quot;Use other:&quot;, another emulator may read the switch otherwise.</source>
         <translation>Añade -cgb a la línea de comandos: ZAMP inicia entonces el juego en modo Color GameBoy. Con «Otro:», otro emulador puede leer esta opción de otra manera.</translation>
+    </message>
+    <message>
         <source>Double-click a game, or press Return, to play it.
 Right-click, or press F5, to read the folder again.
 The Menu key, or Shift+F10, shows the command line.

@@ -508,6 +508,8 @@ Pour relire le dossier, cliquez avec le bouton droit dans la liste, ou appuyez s
     <message>
         <source>Adds -cgb to the command line: ZAMP then starts the game in Color GameBoy mode. With &quot;Use other:&quot;, another emulator may read the switch otherwise.</source>
         <translation>Ajoute -cgb à la ligne de commande&#xa0;: ZAMP lance alors le jeu en mode Color GameBoy. Avec «&#x202f;Autre&#xa0;:&#x202f;», un autre émulateur peut lire cette option autrement.</translation>
+    </message>
+    <message>
         <source>Double-click a game, or press Return, to play it.
 Right-click, or press F5, to read the folder again.
 The Menu key, or Shift+F10, shows the command line.
