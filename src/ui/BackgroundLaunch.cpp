@@ -67,8 +67,10 @@ void BackgroundLaunch::runJob(const QString& folder, const Job& job) {
     folderShown_ = folder.isEmpty() ? QString() : QFile::decodeName(common::absolutePath(folder));
     // `this` is only reached on the window's thread, in work that runs only while this
     // object, a child of the window, exists.
-    const bool started = common::startWaitedFor([this, send = post_.sender(), job] {
-        const std::optional<launch::SpawnedProgram> spawned = job(showAndWait(send));
+    // The message callback is made here, so the launch's thread never calls into this object.
+    const ResultPost::Send send = post_.sender();
+    const bool started = common::startWaitedFor([this, send, show = showAndWait(send), job] {
+        const std::optional<launch::SpawnedProgram> spawned = job(show);
         send([this, spawned] { finish(spawned); });
     });
     if (started) {
