@@ -16,7 +16,6 @@
 #include <deque>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -167,18 +166,11 @@ struct FolderWatch::Shared {
 
 FolderWatch::FolderWatch(const QString& folder, Reports reports)
     : shared_(std::make_shared<Shared>(folder, std::move(reports))) {
-    // A thread that no one waits for and that counts as no read: it waits for the kernel's
-    // notifications for as long as the folder is shown, and for reads only on reading
-    // threads. All it uses is its own, so the program may end around it.
-    try {
-        if (shared_->wakeFd >= 0) {
-            std::thread([shared = shared_] { shared->run(); }).detach();
-            return;
-        }
-    } catch (...) {
-        // No thread to be had: no watch either.
-    }
-    shared_->reports.ended();
+    // It waits for the kernel's notifications for as long as the folder is shown, and for
+    // reads only on reading threads. All it uses is its own, so the program may end around it.
+    // No thread to be had: no watch either.
+    if (shared_->wakeFd < 0 || !common::startDetachedWatch([shared = shared_] { shared->run(); }))
+        shared_->reports.ended();
 }
 
 FolderWatch::~FolderWatch() {

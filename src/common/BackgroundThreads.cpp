@@ -77,6 +77,15 @@ bool startDetachedRead(std::function<void()> job) {
     return startDetachedCounted(&State::reads, std::move(job));
 }
 
+bool startDetachedWatch(std::function<void()> job) {
+    try {
+        std::thread(std::move(job)).detach();
+        return true;
+    } catch (...) {
+        return false; // out of threads or memory: the caller hears of it
+    }
+}
+
 int readingThreadsRunning() {
     State& s = state();
     const std::lock_guard lock(s.mutex);

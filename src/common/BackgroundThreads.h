@@ -61,6 +61,14 @@ bool startDetachedRead(std::function<void()> job);
 // How many reads are still running.
 int readingThreadsRunning();
 
+// ---- Watches: neither counted nor waited for ----
+
+// Starts job on a thread that waits on the kernel's notifications (a folder's changes) for
+// as long as it is wanted, and on storage only through reads of its own: the program's end
+// neither waits for it nor counts it. Whatever job needs must be its own. False when no
+// thread could be started.
+bool startDetachedWatch(std::function<void()> job);
+
 // One long-lived read thread that runs the jobs given to it one after another, in turn, so a
 // stream of small reads (a selection's flags) starts no thread of its own each. Only while a
 // job runs does the thread count in readingThreadsRunning. When this goes, an idle thread
