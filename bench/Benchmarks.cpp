@@ -8,7 +8,7 @@
 #include "Measures.h"
 #include "Summary.h"
 #include "WindowSteps.h"
-#include "ui/MainForm.h"
+#include "ui/window/MainForm.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

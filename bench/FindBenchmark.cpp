@@ -4,7 +4,7 @@
 #include "MachineLoad.h"
 #include "Measures.h"
 #include "WindowSteps.h"
-#include "ui/MainForm.h"
+#include "ui/window/MainForm.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

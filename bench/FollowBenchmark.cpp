@@ -4,8 +4,8 @@
 #include "Measures.h"
 #include "WindowSteps.h"
 #include "catalogue/GameList.h"
-#include "ui/FolderFollow.h"
-#include "ui/MainForm.h"
+#include "ui/folders/FolderFollow.h"
+#include "ui/window/MainForm.h"
 
 #include <QDir>
 #include <QListView>

@@ -2,7 +2,7 @@
 
 #include "FloorLoop.h"
 #include "ImageFolders.h"
-#include "ui/MainForm.h"
+#include "ui/window/MainForm.h"
 
 #include <QCoreApplication>
 

@@ -1,6 +1,6 @@
 #include "WindowSteps.h"
 
-#include "ui/MainForm.h"
+#include "ui/window/MainForm.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

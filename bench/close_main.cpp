@@ -2,8 +2,8 @@
 // shown, as a window manager would, and ends as main() does. Prints the moment of the
 // close request (CLOCK_MONOTONIC, in ns), so that whoever started it can time the rest.
 #include "common/MallocArenas.h"
-#include "ui/EventLoop.h"
-#include "ui/MainForm.h"
+#include "ui/background/RunUntilClosed.h"
+#include "ui/window/MainForm.h"
 
 #include <QApplication>
 #include <QTimer>

@@ -3,7 +3,7 @@
 #include "PeakMemory.h"
 #include "WindowSteps.h"
 #include "common/MallocArenas.h"
-#include "ui/MainForm.h"
+#include "ui/window/MainForm.h"
 
 #include <QApplication>
 

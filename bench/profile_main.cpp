@@ -2,7 +2,7 @@
 // number of times, nothing else.  Usage: tebrix_bench_profile FOLDER [RESCANS]
 #include "WindowSteps.h"
 #include "common/MallocArenas.h"
-#include "ui/MainForm.h"
+#include "ui/window/MainForm.h"
 
 #include <QApplication>
 

@@ -2,8 +2,8 @@
 // language as the program shows it:
 //   tebrix_screenshot FOLDER OUTPUT.png
 #include "app/Translations.h"
-#include "ui/AppIcon.h"
-#include "ui/MainForm.h"
+#include "ui/window/AppIcon.h"
+#include "ui/window/MainForm.h"
 
 #include <QApplication>
 #include <QEventLoop>

@@ -58,21 +58,6 @@ Ohne ORDNER oder ROM-DATEI öffnet ein installiertes Tebrix den zuletzt gezeigte
     </message>
 </context>
 <context>
-    <name>LookWait</name>
-    <message>
-        <source>Opening %1…</source>
-        <translation>%1 wird geöffnet …</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Opening the folder you had open last…</source>
-        <translation>Der zuletzt geöffnete Ordner wird geöffnet …</translation>
-    </message>
-</context>
-<context>
     <name>Main</name>
     <message>
         <source>Cannot write the answer to standard output: %1</source>
@@ -285,6 +270,21 @@ A card, a stick or a network share may be slow or gone.</source>
 antwortet nicht: „Spielen“ wartet auf ihn und startet bis dahin nichts weiter.
 
 Eine Speicherkarte, ein USB-Stick oder eine Netzwerkfreigabe ist vielleicht langsam oder nicht mehr da.</translation>
+    </message>
+</context>
+<context>
+    <name>OpeningWait</name>
+    <message>
+        <source>Opening %1…</source>
+        <translation>%1 wird geöffnet …</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Opening the folder you had open last…</source>
+        <translation>Der zuletzt geöffnete Ordner wird geöffnet …</translation>
     </message>
 </context>
 <context>

@@ -58,21 +58,6 @@ Sin CARPETA ni IMAGEN, un Tebrix instalado abre la última carpeta que mostró, 
     </message>
 </context>
 <context>
-    <name>LookWait</name>
-    <message>
-        <source>Opening %1…</source>
-        <translation>Abriendo %1…</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Opening the folder you had open last…</source>
-        <translation>Abriendo la última carpeta que tenía abierta…</translation>
-    </message>
-</context>
-<context>
     <name>Main</name>
     <message>
         <source>Cannot write the answer to standard output: %1</source>
@@ -285,6 +270,21 @@ A card, a stick or a network share may be slow or gone.</source>
 no responde: «Jugar» la espera y no inicia nada más hasta entonces.
 
 Puede que una tarjeta, una memoria USB o un recurso de red vaya lento o ya no esté.</translation>
+    </message>
+</context>
+<context>
+    <name>OpeningWait</name>
+    <message>
+        <source>Opening %1…</source>
+        <translation>Abriendo %1…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Opening the folder you had open last…</source>
+        <translation>Abriendo la última carpeta que tenía abierta…</translation>
     </message>
 </context>
 <context>

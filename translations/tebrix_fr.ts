@@ -58,21 +58,6 @@ Sans DOSSIER ni IMAGE, un Tebrix installé ouvre le dossier affiché en dernier,
     </message>
 </context>
 <context>
-    <name>LookWait</name>
-    <message>
-        <source>Opening %1…</source>
-        <translation>Ouverture de %1…</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Opening the folder you had open last…</source>
-        <translation>Ouverture du dernier dossier ouvert…</translation>
-    </message>
-</context>
-<context>
     <name>Main</name>
     <message>
         <source>Cannot write the answer to standard output: %1</source>
@@ -285,6 +270,21 @@ A card, a stick or a network share may be slow or gone.</source>
 ne répond pas&#xa0;: «&#x202f;Jouer&#x202f;» l’attend et ne lance rien d’autre d’ici là.
 
 Une carte, une clé USB ou un partage réseau est peut-être lent ou absent.</translation>
+    </message>
+</context>
+<context>
+    <name>OpeningWait</name>
+    <message>
+        <source>Opening %1…</source>
+        <translation>Ouverture de %1…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Opening the folder you had open last…</source>
+        <translation>Ouverture du dernier dossier ouvert…</translation>
     </message>
 </context>
 <context>

@@ -9,14 +9,14 @@
 #include "common/ProgramFolder.h"
 #include "launch/Messages.h"
 #include "menu/FolderMenu.h"
-#include "ui/AppIcon.h"
-#include "ui/EventLoop.h"
-#include "ui/FolderLook.h"
-#include "ui/FolderOpening.h"
-#include "ui/LookWait.h"
-#include "ui/MainForm.h"
-#include "ui/MessageBox.h"
-#include "ui/PlayersFolder.h"
+#include "ui/background/RunUntilClosed.h"
+#include "ui/folders/FolderLook.h"
+#include "ui/folders/FolderOpening.h"
+#include "ui/folders/OpeningWait.h"
+#include "ui/folders/PlayersFolder.h"
+#include "ui/window/AppIcon.h"
+#include "ui/window/MainForm.h"
+#include "ui/window/MessageDialog.h"
 
 #include <QCoreApplication>
 #include <QFile>

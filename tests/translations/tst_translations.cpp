@@ -1,8 +1,8 @@
 #include "Isolation.h"
 #include "app/Translations.h"
 #include "launch/Messages.h"
-#include "ui/FrmAboutvex.h"
-#include "ui/MainForm.h"
+#include "ui/window/FrmAboutvex.h"
+#include "ui/window/MainForm.h"
 
 #include <QAbstractButton>
 #include <QApplication>

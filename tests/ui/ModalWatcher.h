@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/MessageBox.h"
+#include "ui/window/MessageDialog.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,8 +1,8 @@
 // The launcher on FOLDER, run as main runs it, that presses Play on the first game once the
 // list is in and closes its window 100 ms later, while the launch may still be saving the
 // options: a test holds the store's lock, which keeps a save waiting for half a second.
-#include "ui/EventLoop.h"
-#include "ui/MainForm.h"
+#include "ui/background/RunUntilClosed.h"
+#include "ui/window/MainForm.h"
 
 #include <QApplication>
 #include <QTimer>

@@ -2,11 +2,11 @@
 #include "UiTests.h"
 #include "common/Application.h"
 #include "common/Guide.h"
-#include "ui/AppIcon.h"
-#include "ui/Fonts.h"
-#include "ui/FrmAboutvex.h"
-#include "ui/MainForm.h"
-#include "ui/Twips.h"
+#include "ui/look/Fonts.h"
+#include "ui/window/AppIcon.h"
+#include "ui/window/FrmAboutvex.h"
+#include "ui/window/MainForm.h"
+#include "ui/window/Twips.h"
 
 #include <QAbstractButton>
 #include <QApplication>

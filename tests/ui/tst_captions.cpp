@@ -1,6 +1,6 @@
 #include "UiTests.h"
-#include "ui/FrmAboutvex.h"
-#include "ui/MainForm.h"
+#include "ui/window/FrmAboutvex.h"
+#include "ui/window/MainForm.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

@@ -1,5 +1,5 @@
 #include "UiTests.h"
-#include "ui/CheckStates.h"
+#include "ui/controls/CheckStates.h"
 
 #include <QTest>
 

@@ -8,8 +8,8 @@
 #include "catalogue/GameSort.h"
 #include "settings/OptionSettings.h"
 #include "settings/OptionStore.h"
-#include "ui/GameFinder.h"
-#include "ui/MainForm.h"
+#include "ui/list/GameFinder.h"
+#include "ui/window/MainForm.h"
 
 #include <QAccessible>
 #include <QApplication>

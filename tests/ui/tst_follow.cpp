@@ -8,8 +8,8 @@
 #include "catalogue/GameEntry.h"
 #include "settings/OptionSettings.h"
 #include "settings/OptionStore.h"
-#include "ui/FolderFollow.h"
-#include "ui/MainForm.h"
+#include "ui/folders/FolderFollow.h"
+#include "ui/window/MainForm.h"
 
 #include <QFile>
 #include <QLabel>

@@ -9,10 +9,10 @@
 #include "launch/Launch.h"
 #include "launch/Messages.h"
 #include "settings/OptionSettings.h"
-#include "ui/BackgroundLaunch.h"
-#include "ui/Fonts.h"
-#include "ui/MainForm.h"
-#include "ui/Twips.h"
+#include "ui/background/BackgroundLaunch.h"
+#include "ui/look/Fonts.h"
+#include "ui/window/MainForm.h"
+#include "ui/window/Twips.h"
 
 #include <QAccessible>
 #include <QCheckBox>

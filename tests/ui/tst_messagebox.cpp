@@ -1,7 +1,7 @@
 #include "Deadline.h"
 #include "UiTests.h"
 #include "launch/Messages.h"
-#include "ui/MessageBox.h"
+#include "ui/window/MessageDialog.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -8,7 +8,7 @@
 #include "UiTests.h"
 #include "catalogue/GameEntry.h"
 #include "settings/RememberedFolder.h"
-#include "ui/MainForm.h"
+#include "ui/window/MainForm.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>

@@ -12,13 +12,13 @@
 #include "catalogue/HeaderProbe.h"
 #include "common/BackgroundThreads.h"
 #include "settings/OptionSettings.h"
-#include "ui/BackgroundLaunch.h"
-#include "ui/FolderReads.h"
-#include "ui/Fonts.h"
-#include "ui/FrmAboutvex.h"
-#include "ui/MainForm.h"
-#include "ui/ReadingPage.h"
-#include "ui/Twips.h"
+#include "ui/background/BackgroundLaunch.h"
+#include "ui/folders/FolderReads.h"
+#include "ui/list/ReadingPage.h"
+#include "ui/look/Fonts.h"
+#include "ui/window/FrmAboutvex.h"
+#include "ui/window/MainForm.h"
+#include "ui/window/Twips.h"
 
 #include <QAccessible>
 #include <QApplication>

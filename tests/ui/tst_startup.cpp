@@ -4,9 +4,9 @@
 #include "ReadLatch.h"
 #include "UiTests.h"
 #include "settings/RememberedFolder.h"
-#include "ui/FolderLook.h"
-#include "ui/LookWait.h"
-#include "ui/PlayersFolder.h"
+#include "ui/folders/FolderLook.h"
+#include "ui/folders/OpeningWait.h"
+#include "ui/folders/PlayersFolder.h"
 
 #include <QApplication>
 #include <QDir>
