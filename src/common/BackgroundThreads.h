@@ -9,13 +9,13 @@
 //
 // What runs where
 //   The window's thread runs the widgets and never makes a call that can wait on a file
-//   system; what a background thread finds comes back to it as a queued call (ui::ResultPost).
+//   system; what a background thread finds comes back to it as a queued call (ui::ResultsToWindow).
 //   Reads, which may wait on storage for good, and are left behind when they do:
 //     - the game list: ui::FolderReads starts catalogue::readGameList on a detached read,
 //       which starts the folder's readers as joinable reads (catalogue/GameList.cpp) and
 //       joins those that return, leaving those that hang on a file;
 //     - the selection's flags: one JobThread in ui::FolderReads, one read after another;
-//     - the stored options: ui::StoredOptionsRead, a detached read;
+//     - the stored options: ui::StoredOptionsLoader, a detached read;
 //     - the look at a folder given on the command line: app/main.cpp, a detached read.
 //   Work the end waits for, up to kEndWait, as it must not be lost:
 //     - Play's launch (ui::BackgroundLaunch): the options' save, the image's check and the
