@@ -45,10 +45,16 @@ class Failure(Exception):
 
 
 def wait_for(what, probe, seconds=WAIT_SECONDS):
-    """Polls probe() until it gives something true, and returns that."""
+    """Polls probe() until it gives something true, and returns that. A probe that walks the
+    tree while the program changes it (a box closing) can meet an object that has just gone:
+    that probe is tried again."""
+    from gi.repository import GLib
     deadline = time.monotonic() + seconds
     while True:
-        value = probe()
+        try:
+            value = probe()
+        except GLib.GError:
+            value = None
         if value:
             return value
         if time.monotonic() > deadline:
