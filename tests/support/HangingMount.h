@@ -23,7 +23,7 @@
 // Mounting needs root and /dev/fuse; error() says why it failed.
 class HangingMount {
 public:
-    HangingMount(const QString& folder, std::chrono::seconds bound)
+    HangingMount(const QString& folder, std::chrono::milliseconds bound)
         : folder_(QFile::encodeName(folder)) {
         fuse_ = open("/dev/fuse", O_RDWR | O_CLOEXEC);
         if (fuse_ < 0) {

@@ -33,6 +33,7 @@
 #include <QTest>
 
 #include <new>
+#include <optional>
 #include <unistd.h>
 
 using namespace ui;
@@ -77,6 +78,7 @@ private slots:
     void init();
     void cleanup();
 
+    void smallFolderAppearsInItsFinalState_data();
     void smallFolderAppearsInItsFinalState();
     void longReadShowsProgressAndTheWindowAnswers();
     void playDuringAReadSavesTheOptionsAndStartsNothing_data();
@@ -166,9 +168,33 @@ HeaderReads TestReading::latchedTitles() const {
     return reads;
 }
 
+// A store that answers later than the list, but within the delay a quick read is held back
+// for, is a store on a share: here it answers after 50 ms that it cannot be read, and the
+// window shows the defaults.
+void TestReading::smallFolderAppearsInItsFinalState_data() {
+    QTest::addColumn<bool>("storeAnswersLate");
+    QTest::addColumn<QString>("command");
+    QTest::newRow("the store answers at once") << false << QString("stored");
+    QTest::newRow("the store answers later than the list")
+        << true << QString(settings::kDefaultAltCmdText);
+}
+
 void TestReading::smallFolderAppearsInItsFinalState() {
+    QFETCH(bool, storeAnswersLate);
+    QFETCH(QString, command);
     addGames();
     settings::SaveOptions(*settings::openOptionStore(), {0, 0, 0, 0, "stored"});
+    const QTemporaryDir config;
+    std::unique_ptr<HangingMount> store;
+    std::optional<ScopedVariable> configHome;
+    if (storeAnswersLate) {
+        QVERIFY(QDir(config.path()).mkdir("Tebrix"));
+        store = std::make_unique<HangingMount>(config.filePath("Tebrix"),
+                                               std::chrono::milliseconds(50));
+        if (!store->isMounted())
+            QSKIP(qPrintable("cannot mount a file system that hangs: " + store->error()));
+        configHome.emplace("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+    }
     form_ = std::make_unique<MainForm>(folder_->path());
     const FirstShow shown(form_.get());
     QSignalSpy ready(form_.get(), &MainForm::gameListReady);
@@ -179,7 +205,7 @@ void TestReading::smallFolderAppearsInItsFinalState() {
     QCOMPARE(shown.entries.size(), 3);
     QCOMPARE(shown.selectedRow, 0);
     QCOMPARE(shown.fileNamePanel, "alpha.gb");
-    QCOMPARE(shown.command, "stored");
+    QCOMPARE(shown.command, command);
     QVERIFY(readingPage()->isHidden());
 }
 

@@ -308,6 +308,13 @@ void MainForm::advanceStartUp(StartUp stage) {
         emit gameListReady();
 }
 
+// With its list in, a window still held back waits for the options too, within the delay:
+// the delay's timer runs until it first fires.
+MainForm::StartUp MainForm::listShownStage() const {
+    const bool heldBack = startUp_ != StartUp::Progress && progressTimer_->isActive();
+    return heldBack && storedOptions_ == StoredOptions::Reading ? StartUp::Options : StartUp::Shown;
+}
+
 // The first read of a folder is in: at start-up, or after another folder was opened.
 void MainForm::selectFirstGame() {
     const QString wanted = std::exchange(pendingSelection_, QString());
@@ -329,7 +336,8 @@ void MainForm::selectFirstGame() {
     List1->setFocus();
     // A window held back waits for the first game's flags too; one that shows the read's
     // progress shows the list at once.
-    advanceStartUp(row >= 0 && startUp_ == StartUp::Reading ? StartUp::FirstGame : StartUp::Shown);
+    advanceStartUp(row >= 0 && startUp_ == StartUp::Reading ? StartUp::FirstGame
+                                                            : listShownStage());
 }
 
 void MainForm::List1_Click() {
@@ -339,7 +347,7 @@ void MainForm::List1_Click() {
 void MainForm::showGame(const QString& fileName, catalogue::GameFlags flags) {
     StatusBar1->showGame(fileName, flags.sgb, flags.cgb);
     if (startUp_ == StartUp::FirstGame)
-        advanceStartUp(StartUp::Shown);
+        advanceStartUp(listShownStage());
     emit gameShown();
 }
 
@@ -417,8 +425,8 @@ void MainForm::showReadingProgress() {
     } else {
         progressTimer_->stop();
     }
-    // The first game's flags take longer: the window is shown without them.
-    if (startUp_ == StartUp::FirstGame)
+    // The first game's flags, or the options, take longer: the window is shown without them.
+    if (startUp_ == StartUp::FirstGame || startUp_ == StartUp::Options)
         advanceStartUp(StartUp::Shown);
 }
 
@@ -437,7 +445,7 @@ bool MainForm::isReading() const {
 void MainForm::showStoredOptions(StoredOptions state, const settings::OptionValues& values) {
     storedOptions_ = state;
     showOptions(values);
-    if (startUp_ == StartUp::Shown)
+    if (startUp_ == StartUp::Options || startUp_ == StartUp::Shown)
         advanceStartUp(StartUp::Ready);
 }
 

@@ -101,10 +101,13 @@ private:
         Progress,  // past it, shown with the read's progress in the list's place
         FirstGame, // the list is in, its first game selected; held back for its flags,
                    // within the same delay
+        Options,   // and for the stored options, within the same delay, so that the window
+                   // appears as it stays
         Shown,     // shown with the list
         Ready,     // and the options are in: gameListReady
     };
-    // The options' read, which start-up waits for only to be Ready.
+    // The options' read, which start-up waits for to be Ready, and to be shown within
+    // kProgressDelay.
     enum class StoredOptions {
         Reading, // the boxes keep their first state
         Shown,   // the boxes show what the store holds
@@ -132,6 +135,7 @@ private:
     void showListArea(bool list);
     void selectFirstGame();
     void advanceStartUp(StartUp stage);
+    StartUp listShownStage() const;
     void showStoredOptions(StoredOptions state, const settings::OptionValues& values);
     void launchSelected(Qt::MouseButton button);
     void showEarlyFailure(const launch::ProgramEnd& end);
