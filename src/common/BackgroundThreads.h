@@ -16,7 +16,12 @@
 //       joins those that return, leaving those that hang on a file;
 //     - the selection's flags: one JobThread in ui::FolderReads, one read after another;
 //     - the stored options: ui::StoredOptionsLoader, a detached read;
-//     - the look at a folder given on the command line: app/main.cpp, a detached read.
+//     - the look at a folder, for every way one arrives: ui::FolderLook, a detached read;
+//     - the images a folder's watch names: catalogue::FolderWatch, a read it waits for.
+//   Work on a big list that waits on nothing but the processor, done as a detached read so
+//   that the window answers meanwhile: the find index (ui::GameFinder), a merge of the
+//   folder's changes worked out (ui::FolderFollow) and an old list let go (ui::ListMerge).
+//   Watches, neither counted nor waited for: the folder's changes (catalogue::FolderWatch).
 //   Work the end waits for, up to kEndWait, as it must not be lost:
 //     - Play's launch (ui::BackgroundLaunch): the options' save, the image's check and the
 //       game's start; a message it shows waits for the user's answer (waitForAnswer);
