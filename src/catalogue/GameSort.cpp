@@ -141,15 +141,20 @@ void sortGameEntries(QStringList& entries) {
             keys[std::size_t(i)] = sortKeyOf(texts[i], i);
         std::sort(keys.begin() + bounds[part], keys.begin() + bounds[part + 1], before);
     });
-    for (int width = 1; width < parts; width *= 2) {
-        for (int part = 0; part + width < parts; part += 2 * width)
-            std::inplace_merge(keys.begin() + bounds[part], keys.begin() + bounds[part + width],
-                               keys.begin() + bounds[std::min(part + 2 * width, parts)], before);
-    }
+    // The parts are merged as the entries are taken out in order, the least of the parts'
+    // first keys each time: no merged copy of the keys is made.
+    std::vector<qsizetype> firsts(bounds.begin(), bounds.end() - 1);
     QStringList sorted;
     sorted.reserve(entries.size());
-    for (const SortKey& key : keys)
-        sorted.append(std::move(texts[key.entry]));
+    for (qsizetype taken = 0; taken < entries.size(); ++taken) {
+        int least = -1;
+        for (int part = 0; part < parts; ++part) {
+            if (firsts[part] < bounds[part + 1] &&
+                (least < 0 || before(keys[firsts[part]], keys[firsts[least]])))
+                least = part;
+        }
+        sorted.append(std::move(texts[keys[firsts[least]++].entry]));
+    }
     entries = std::move(sorted);
 }
 
