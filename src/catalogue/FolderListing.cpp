@@ -8,6 +8,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace catalogue {
@@ -50,6 +51,12 @@ bool isImageName(std::string_view name) {
                        [name](std::string_view suffix) { return endsWithNoCase(name, suffix); });
 }
 
+void ImageNames::expect(std::size_t listingBytes) {
+    const std::size_t bytes = std::min(listingBytes, kMostExpectedBytes);
+    bytes_.reserve(bytes);
+    starts_.reserve(bytes / kLeastBytesPerName);
+}
+
 void ImageNames::add(const char* name, bool knownRegular) {
     starts_.push_back(bytes_.size());
     bytes_.insert(bytes_.end(), name, name + std::strlen(name) + 1);
@@ -80,6 +87,9 @@ std::optional<ImageNames> ImageFolder::listImages() {
         return std::nullopt;
     }
     ImageNames names;
+    struct stat folder {};
+    if (fstat(fd_, &folder) == 0)
+        names.expect(std::size_t(std::max<off_t>(folder.st_size, 0)));
     for (;;) {
         // readdir gives no entry both at the end and on an error; only errno tells them apart.
         errno = 0;

@@ -20,6 +20,12 @@ bool isImageName(std::string_view name);
 // names a string each would cost more than the names themselves.
 class ImageNames {
 public:
+    // Room for the names of a folder whose size is listingBytes, made before they come: a
+    // folder is at least as big as its names on the usual file systems (an ext4 entry takes
+    // 8 bytes more than its name, 12 at least), and growing the buffers of 100,000 names
+    // step by step copied them and touched twice the memory. Pages of room left unused are
+    // never touched.
+    void expect(std::size_t listingBytes);
     void add(const char* name, bool knownRegular);
     std::size_t size() const { return starts_.size(); }
     const char* name(std::size_t i) const { return bytes_.data() + starts_[i]; }
@@ -27,6 +33,9 @@ public:
     bool knownRegular(std::size_t i) const { return knownRegular_[i]; }
 
 private:
+    static constexpr std::size_t kMostExpectedBytes = std::size_t(64) << 20;
+    static constexpr std::size_t kLeastBytesPerName = 12;
+
     std::vector<char> bytes_;
     std::vector<std::size_t> starts_;
     std::vector<bool> knownRegular_;

@@ -50,7 +50,7 @@ struct FolderRead::Outcome {
 struct FolderRead::TakenImage {
     std::size_t index = 0;
     bool knownRegular = false;
-    char name[NAME_MAX + 1] = {};
+    char name[NAME_MAX + 1]; // written when taken
 };
 
 // One reader, on its thread. Between its visits to the read it holds nothing of it.
@@ -351,7 +351,11 @@ bool FolderRead::take(ImageChunks::Cursor& cursor, TakenImage& image) {
         return false;
     image.index = *i;
     image.knownRegular = names_.knownRegular(*i);
-    std::strncpy(image.name, names_.name(*i), sizeof image.name - 1);
+    // Only the name's own bytes: strncpy would fill the rest of the 256 with zeros.
+    const char* name = names_.name(*i);
+    const std::size_t length = std::min(std::strlen(name), sizeof image.name - 1);
+    std::memcpy(image.name, name, length);
+    image.name[length] = '\0';
     return true;
 }
 

@@ -1186,7 +1186,13 @@ void CatalogueTest::sortCases_data() {
     QTest::newRow("letters outside the BMP fold") << QStringList{"\U00010400b", "\U00010428a"} << QStringList{"\U00010428a", "\U00010400b"};
     QTest::newRow("folded pair, then exact text") << QStringList{"\U00010428", "\U00010400"} << QStringList{"\U00010400", "\U00010428"};
     QTest::newRow("Greek sigmas fold together") << QStringList{"σb", "Σa"} << QStringList{"Σa", "σb"};
+    QTest::newRow("a letter beyond ASCII folds into it") << QStringList{"kb", "\u212Aa"} << QStringList{"\u212Aa", "kb"};
     // clang-format on
+    // Titles alike in their first sixteen letters part further on, before the file names.
+    const QString later = makeGameEntry("SIXTEEN LETTERS b", "a.gb");
+    const QString earlier = makeGameEntry("SIXTEEN LETTERS a", "b.gb");
+    QTest::newRow("titles part beyond their beginning")
+        << QStringList{later, earlier} << QStringList{earlier, later};
 }
 
 void CatalogueTest::sortCases() {
