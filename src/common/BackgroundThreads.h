@@ -9,7 +9,8 @@
 //
 // What runs where
 //   The window's thread runs the widgets and never makes a call that can wait on a file
-//   system; what a background thread finds comes back to it as a queued call (ui::ResultsToWindow).
+//   system; what a background thread finds comes back to it as a queued call
+//   (ui::ResultsToWindow).
 //   Reads, which may wait on storage for good, and are left behind when they do:
 //     - the game list: ui::FolderReads starts catalogue::readGameList on a detached read,
 //       which starts the folder's readers as joinable reads (catalogue/GameList.cpp) and
